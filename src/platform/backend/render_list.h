@@ -1,0 +1,82 @@
+#pragma once
+// What one rendered frame shows, built by the engine from the scene and handed to a
+// backend. The engine knows nothing of SDL; the backend knows nothing of entities.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Rgba {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+enum class Space { World, Ui };
+
+// A sprite by its resource name ("single/seat_3"), centred on (x, y) in its space's units.
+// World: units of the orthographic camera (y up, origin at the centre).
+// Ui: the UI root, y from -1 (bottom) to 1 (top), x from -16/9 to 16/9.
+struct DrawSprite {
+  std::string sprite;
+  float x = 0, y = 0;
+  float scaleX = 1, scaleY = 1;  // multiplies the sprite's natural size
+  bool flipX = false;
+  Rgba color;
+  Space space = Space::World;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct DrawText {
+  std::string text;      // UTF-8
+  std::string language;  // "en", "hi", "th", "ja", "zh-CHS", ... picks font and shaping
+  float x = 0, y = 0;    // anchor, in its space's units
+  float size = 0.1f;     // line height in its space's units
+  Rgba color;
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+  Space space = Space::Ui;
+};
+
+// A soft tinted glow, added over the world.
+struct DrawLight {
+  float x = 0, y = 0;
+  float radius = 3;  // world units
+  Rgba color;
+  float intensity = 1;
+};
+
+// Items are already in back-to-front order within each list; the backend draws
+// world sprites, then world texts, then lights, then UI sprites, then UI texts.
+struct RenderList {
+  float cameraHalfHeight = 7.5f;  // world units shown above and below the centre
+  float cameraX = 0, cameraY = 0;
+  Rgba clearColor{0.08f, 0.1f, 0.12f, 1};
+  std::vector<DrawSprite> worldSprites;
+  std::vector<DrawText> worldTexts;
+  std::vector<DrawLight> lights;
+  std::vector<DrawSprite> uiSprites;
+  std::vector<DrawText> uiTexts;
+  void clear() {
+    worldSprites.clear();
+    worldTexts.clear();
+    lights.clear();
+    uiSprites.clear();
+    uiTexts.clear();
+  }
+};
+
+// What the window saw since the last logic frame. Pointer positions are in virtual
+// pixels of the 1280 x 720 picture (letterbox already removed; origin top-left).
+struct PointerTap {
+  float vx = 0, vy = 0;
+};
+
+struct InputBatch {
+  std::vector<PointerTap> taps;
+  bool back = false;
+  bool quit = false;
+  bool appPaused = false;   // went to the background / minimised
+  bool appResumed = false;  // came back
+};
+
+}  // namespace engine
