@@ -1,0 +1,19 @@
+#pragma once
+// Timed input, one event a line: "<seconds> tap <entity name>", "<seconds> tap tag:<tag>",
+// "<seconds> tap <x> <y>" (world coordinates), "<seconds> back"; '#' starts a comment.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct InputEvent {
+  enum class Kind { TapEntity, TapTag, TapPoint, Back } kind;
+  long long frame = 0;  // the logic frame the event falls in
+  std::string target;   // entity name or tag
+  float x = 0, y = 0;
+};
+
+// Parses the file; on a bad line returns nullopt with "FILE:LINE: reason" in `error`.
+std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, std::string& error);
+std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, const std::string& name, std::string& error);
+// The frame whose start is nearest to `seconds`.
+long long frameAt(double seconds);

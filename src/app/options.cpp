@@ -1,0 +1,106 @@
+#include "app/options.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool toInt(const std::string& s, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && *end == '\0';
+}
+
+bool toDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: hospital [--headless] [--scene NAME] [--mission N] [--seconds S] [--seed K]\n"
+         "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
+         "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose]\n"
+         "                [--data DIR] [--assets DIR]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+      o.sceneGiven = true;
+    } else if (a == "--mission") {
+      long n;
+      if (!value(v)) return std::nullopt;
+      if (!toInt(v, n) || n < -2147483647L || n > 2147483647L) {
+        error = "--mission takes a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.mission = static_cast<int>(n);
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!toDouble(v, o.seconds) || o.seconds < 0) {
+        error = "--seconds takes a number of seconds of 0 or more, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      long n;
+      if (!value(v)) return std::nullopt;
+      if (!toInt(v, n) || n < 0 || n > 4294967295L) {
+        error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = static_cast<unsigned>(n);
+      o.seedGiven = true;
+    } else if (a == "--prefs") {
+      if (!value(o.prefsDir)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(v)) return std::nullopt;
+      o.dumps.push_back(v);
+    } else if (a == "--data") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.seconds < 0) {
+    error = "--headless needs --seconds S (how much game time to run)";
+    return std::nullopt;
+  }
+  if (!o.screenshotFile.empty() && o.seconds < 0) {
+    error = "--screenshot needs --seconds S (when to take it)";
+    return std::nullopt;
+  }
+  if (!o.sceneGiven && o.mission < 0) o.mission = 2;  // as the map's mission button would
+  return o;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the game binary.
+struct Options {
+  bool headless = false;
+  bool sceneGiven = false;
+  std::string scene = "02";
+  int mission = -1;
+  double seconds = -1;  // -1: until the window closes (headless: required)
+  unsigned seed = 1;
+  bool seedGiven = false;
+  std::string prefsDir;
+  std::string inputFile;
+  std::string recordFile;
+  std::string screenshotFile;
+  std::vector<std::string> dumps;
+  bool autoplay = false;
+  bool verbose = false;
+  bool fullscreen = false;
+  std::string dataDir, assetsDir;
+};
+
+// Parses argv; on a bad argument returns nullopt with a one-line reason in `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();

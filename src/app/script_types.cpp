@@ -1,0 +1,22 @@
+#include "app/script_types.h"
+
+#include "mission/GamePlay.h"
+#include "mission/Move.h"
+#include "mission/Waitchair.h"
+#include "mission/patients.h"
+#include "platform/platform.h"
+#include "screens/missionpage.h"
+#include "screens/pause.h"
+
+void registerGameScripts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& r = engine::ScriptRegistry::instance();
+  r.add<GamePlay>();
+  r.add<Move>();
+  r.add<patients>();
+  r.add<Waitchair>();
+  r.addStatics(&pause::resetStatics);
+  r.addStatics(&missionpage::resetStatics);
+}

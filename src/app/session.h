@@ -1,0 +1,71 @@
+#pragma once
+// One run of the game on the engine: the scene, the mission number, the seed, the
+// preferences, timed input and its recording. The headless runner, the window and the
+// tests all drive the game through this.
+#include <deque>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "platform/platform.h"
+
+struct SessionOptions {
+  std::string scene = "02";
+  int mission = -1;  // -1: leave the program-start value
+  uint32_t seed = 1;
+  std::string prefsDir;  // empty: preferences in memory only
+  std::string dataDir = HOSPITAL_DATA_DIR;
+  std::string assetsDir = HOSPITAL_ASSETS_DIR;
+  engine::AudioSink* audio = nullptr;
+};
+
+class Session {
+ public:
+  // A fresh run: every class-wide field back to its program-start value.
+  explicit Session(const SessionOptions& options);
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  engine::Engine& engine() { return *engine_; }
+
+  // Timed input from a script, played at its frames.
+  void schedule(std::vector<InputEvent> events);
+  // Input for the next frame.
+  void tap(const std::string& entityName);
+  void tapTag(const std::string& tag);
+  void tapWorld(float x, float y);
+  void tapVirtual(float vx, float vy);
+  void back();
+  // Writes every tap and back press, as they reach the game, in the input-file format.
+  void record(std::ostream* out) { record_ = out; }
+
+  // One logic frame; `window` carries what a window saw since the last frame.
+  void frame(const engine::InputBatch& window = {});
+  void runFrames(long long n);
+  void runSeconds(double seconds);
+
+  // The first entity of that name, active or not (for reading state); none if absent.
+  engine::EntityRef entity(const std::string& name) const;
+  template <class T>
+  T& script(const std::string& name) const {
+    engine::EntityRef e = entity(name);
+    T* s = e ? e->script<T>() : nullptr;
+    if (!s) engine::throwNoneHandle(("script on '" + name + "'").c_str());
+    return *s;
+  }
+
+  nlohmann::json summary() const;
+  nlohmann::json dump(const std::string& name) const;
+
+ private:
+  bool resolve(const InputEvent& ev, engine::InputBatch& batch);
+  std::unique_ptr<engine::Engine> engine_;
+  std::string error_;
+  std::deque<InputEvent> scheduled_;
+  std::vector<InputEvent> next_;
+  std::deque<engine::PointerTap> pending_;
+  std::ostream* record_ = nullptr;
+};

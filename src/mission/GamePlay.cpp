@@ -1,0 +1,201 @@
+#include "mission/GamePlay.h"
+
+#include "mission/Move.h"
+#include "mission/Waitchair.h"
+#include "mission/clock_text.h"
+#include "mission/mission_table.h"
+#include "mission/patients.h"
+#include "screens/missionpage.h"
+#include "screens/pause.h"
+
+using namespace engine;
+
+void GamePlay::declare(ScriptDecl<GamePlay>& d) {
+  d.field("patientInstatiate", &GamePlay::patientInstatiate)
+      .field("GenerateTime", &GamePlay::GenerateTime)
+      .field("timecal", &GamePlay::timecal)
+      .field("RestTime", &GamePlay::RestTime)
+      .field("maxTime", &GamePlay::maxTime)
+      .field("targetScore", &GamePlay::targetScore)
+      .field("Patientsno", &GamePlay::Patientsno)
+      .field("patients", &GamePlay::patients)
+      .field("patientClicked", &GamePlay::patientClicked)
+      .field("levelTime", &GamePlay::levelTime)
+      .field("timeshow", &GamePlay::timeshow)
+      .field("totalpatients", &GamePlay::totalpatients)
+      .field("currentvalue", &GamePlay::currentvalue)
+      .field("target", &GamePlay::target)
+      .field("complete", &GamePlay::complete)
+      .field("fail", &GamePlay::fail)
+      .field("black", &GamePlay::black)
+      .field("myindexValue", &GamePlay::myindexValue)
+      .field("starvalue", &GamePlay::starvalue)
+      .field("countForpatients", &GamePlay::countForpatients)
+      .field("max", &GamePlay::max)
+      .field("ControlCheck", &GamePlay::ControlCheck)
+      .field("test", &GamePlay::test)
+      .field("newtest", &GamePlay::newtest)
+      .step("pauseStop", &GamePlay::pauseStop)
+      .step("targetShow", &GamePlay::targetShow)
+      .step("StarSave", &GamePlay::StarSave)
+      .step("LevelConditionCheck", &GamePlay::LevelConditionCheck);
+}
+
+void GamePlay::resetStatics() {
+  sickScore = 0;
+  chairlist.clear();
+  Bedlist.clear();
+  DaigoneChairlist.clear();
+  patientlist.clear();
+  forIncTime = false;
+}
+
+GamePlay& GamePlay::instance() {
+  GamePlay* g = find("Main Camera")->script<GamePlay>();
+  if (!g) throwNoneHandle("GamePlay on \"Main Camera\"");
+  return *g;
+}
+
+void GamePlay::start() {
+  black = spriteOf(*find("black"));
+  complete = find("completebox");
+  fail = find("failbox");
+  target = labelOf(*find("targetScore"));
+  currentvalue = labelOf(*find("currentScore"));
+  totalpatients = labelOf(*find("no"));
+  self().camera->orthographicSize = 7.5f;
+  GenerateTime = 2;
+  countForpatients = 0;
+  startSequence(PatientsGenerate());
+  ControlCheck = false;
+  if (missionpage::missionno != 1) black->enabled = false;
+  sickScore = 0;
+  timecal = 0;
+  RestTime = 0;
+  maxTime = levelTime;
+  timeshow = labelOf(*find("timevalue"));
+  myindexValue = randomRange(0, static_cast<int>(patientInstatiate.size()));
+  targetShow();
+  max = Patientsno;
+}
+
+void GamePlay::update() {
+  // The score label is rewritten only when it changes: same text, no work.
+  std::string score = std::to_string(sickScore);
+  if (currentvalue->text != score) currentvalue->text = score;
+  if (game().backDown()) loadScene("missionScene 1");
+  if (pause::_pause) return;
+  if (levelTime >= 0) {
+    timecal += deltaTime();
+    levelTime -= deltaTime();
+    std::string clock = clockText(levelTime);
+    if (timeshow->text != clock) timeshow->text = clock;
+  }
+  if ((levelTime <= 0 || Patientsno == 0) && !ControlCheck) {
+    ControlCheck = true;
+    logDebug("mission end test fired");
+    LevelConditionCheck();
+  }
+}
+
+Task GamePlay::PatientsGenerate() {
+  for (;;) {
+    co_await wait(GenerateTime);
+    if (countForpatients >= max || pause::_pause) continue;
+    for (size_t i = 0; i < chairlist.size(); ++i) {
+      Waitchair* chair = chairlist[i]->script<Waitchair>();
+      if (chair && chair->_waitchairFree) {
+        spawnOnto(i);
+        break;
+      }
+    }
+  }
+}
+
+void GamePlay::spawnOnto(size_t i) {
+  EntityRef tmpl = patientInstatiate[static_cast<size_t>(myindexValue) % patientInstatiate.size()];
+  EntityRef copy = instantiate(tmpl, {-10, -4, 0});
+  copy->tag = "sick";
+  ++myindexValue;
+  ++countForpatients;
+  copy->script<::patients>()->Chairno = static_cast<int>(i);
+  patientlist.push_back(copy);
+  copy->script<Move>()->endPosition = chairlist[i]->position();
+  chairlist[i]->script<Waitchair>()->_waitchairFree = false;
+}
+
+void GamePlay::LevelConditionCheck() {
+  if (pause::_pause) return;
+  if (missionpage::missionno < 2 || missionpage::missionno > 60) return;
+  if (sickScore < targetScore) {
+    startSequence(levelfail());
+    return;
+  }
+  startSequence(levelComplete());
+  StarSave();
+}
+
+void GamePlay::targetShow() {
+  const MissionRow* row = missionRow(missionpage::missionno);
+  if (!row) return;
+  if (missionpage::missionno == 1) {
+    targetScore = 0;
+    target->text = "0";
+    Patientsno = 1;
+    totalpatients->text = "1";
+    levelTime = 0;
+    return;
+  }
+  targetScore = row->targetScore;
+  target->text = std::to_string(targetScore);
+  Patientsno = row->patients;
+  totalpatients->text = std::to_string(Patientsno);
+  if (!forIncTime) {
+    levelTime = row->levelTime;
+  } else {
+    levelTime = row->levelTimeWithExtra;
+    forIncTime = false;
+  }
+}
+
+void GamePlay::StarSave() {
+  RestTime = maxTime - timecal;
+  int margin = sickScore - targetScore;
+  if (margin >= 100)
+    starvalue = 3;
+  else if (margin >= 50 || RestTime > 10)
+    starvalue = 2;
+  else
+    starvalue = 1;
+}
+
+Task GamePlay::levelComplete() {
+  pause::_pause = true;
+  black->enabled = true;
+  int unlocked = prefs().getInt("Unlockvalue");
+  if (missionpage::missionno >= unlocked) {
+    prefs().setInt("Unlockvalue", unlocked + 1);
+    logInfo("mission " + std::to_string(missionpage::missionno) + " won: missions up to " + std::to_string(unlocked + 1) + " unlocked");
+  }
+  co_await wait(1);
+  MoveArgs m;
+  m.position = {0, -0.1f, 0};
+  m.time = 0.4f;
+  m.easetype = kEaseOutBack;
+  moveToPosition(complete, m);
+}
+
+Task GamePlay::levelfail() {
+  pause::_pause = true;
+  black->enabled = true;
+  co_await wait(1);
+  MoveArgs m;
+  m.position = {0, -0.1f, 0};
+  m.time = 0.4f;
+  m.easetype = kEaseOutBack;
+  m.onComplete = "pauseStop";
+  m.oncompleteTarget = entity();
+  moveToPosition(fail, m);
+}
+
+void GamePlay::pauseStop() { pause::_pause = true; }

@@ -1,0 +1,108 @@
+#include "mission/Move.h"
+
+#include "mission/GamePlay.h"
+#include "mission/patients.h"
+#include "screens/pause.h"
+
+using namespace engine;
+
+void Move::declare(ScriptDecl<Move>& d) {
+  d.field("endPosition", &Move::endPosition)
+      .field("StopTarget", &Move::StopTarget)
+      .field("Stopexit", &Move::Stopexit)
+      .field("StopClick", &Move::StopClick)
+      .field("moveState", &Move::moveState)
+      .field("anim", &Move::anim)
+      .field("sickForBed", &Move::sickForBed)
+      .field("sickForBedfromChair2", &Move::sickForBedfromChair2)
+      .field("sickForRoomfromBed1", &Move::sickForRoomfromBed1)
+      .field("sickForRoomfromBed2", &Move::sickForRoomfromBed2)
+      .field("TreatmentonChair", &Move::TreatmentonChair)
+      .field("TreatmentonChair2", &Move::TreatmentonChair2)
+      .field("TreatmentOnBed", &Move::TreatmentOnBed)
+      .field("TreatmentOnBed1", &Move::TreatmentOnBed1)
+      .field("TreatmentOnBed2", &Move::TreatmentOnBed2)
+      .field("OT_chair1", &Move::OT_chair1)
+      .field("OT_chair2", &Move::OT_chair2)
+      .field("OT_lab", &Move::OT_lab)
+      .field("chair2_drRoom", &Move::chair2_drRoom)
+      .field("chair1_drRoom", &Move::chair1_drRoom)
+      .field("Lab_chair1", &Move::Lab_chair1)
+      .field("Lab_chair2", &Move::Lab_chair2)
+      .field("Room_lab", &Move::Room_lab)
+      .field("Room_OT", &Move::Room_OT)
+      .field("sptRndr", &Move::sptRndr)
+      .field("frontbarColored", &Move::frontbarColored)
+      .field("backbarBlue", &Move::backbarBlue)
+      .field("bar1", &Move::bar1)
+      .field("bar2", &Move::bar2)
+      .field("movelist", &Move::movelist)
+      .field("myscaling", &Move::myscaling)
+      .field("drainedFrames", &Move::drainedFrames);
+}
+
+void Move::start() {
+  anim = animatorOf(self());
+  sptRndr = spriteOf(self());
+  if (bar1) bar1->setActive(false);
+  if (bar2) bar2->setActive(false);
+  sideSet_ = "animations/side_" + std::to_string(self().script<patients>()->id);
+}
+
+void Move::update() {
+  if (pause::_pause) {
+    pauseTweens(entity());
+    anim->speed = 0;
+    return;
+  }
+  if (StopClick && moveState <= 0) {
+    drainedFrames = std::min(drainedFrames + 1, kFullPatienceFrames);
+    myscaling = static_cast<float>(kFullPatienceFrames - drainedFrames) / kFullPatienceFrames;
+    bar2->localScale.x = myscaling;
+    if (myscaling <= 0) {
+      bar2->setActive(false);
+      myscaling = 0;
+    }
+  }
+  resumeTweens(entity());
+  anim->speed = 1.3f;
+  if (!StopClick) {
+    self().setPosition(moveTowards(self().position(), endPosition, kSeatStep));
+    anim->setController(sideSet_);
+    if (!(self().position() == endPosition))
+      anim->enabled = true;
+    else
+      arriveAtSeat();
+  }
+  if (bar1 && moveState > 0) {
+    bar1->setActive(false);
+    bar2->setActive(false);
+  }
+  if (moveState == 5 && !Stopexit) exitOnce();
+}
+
+void Move::arriveAtSeat() {
+  sptRndr->sortingOrder = 2;
+  self().tag = "sick";
+  Vec3 p = self().position();
+  self().setPosition({p.x, p.y, 10});
+  bar1->setActive(true);
+  bar2->setActive(true);
+  anim->enabled = false;
+  self().script<patients>()->SeatSpriteControl();
+  moveState = 0;
+  StopClick = true;
+}
+
+void Move::exitOnce() {
+  Stopexit = true;
+  animatorOf(*find("pharmacyBoy"))->setTrigger("pharmacy");
+  GamePlay::sickScore += static_cast<int>(myscaling * 100);
+  MoveArgs out;
+  out.path = "Exitsideout";
+  out.time = 1.5f;
+  out.easetype = kEaseLinear;
+  moveAlongPath(entity(), out);
+  GamePlay::instance().Patientsno -= 1;
+  destroy(entity(), 2);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A patient's identity (its character number picks every look) and its tap handler.
+#include "platform/platform.h"
+
+class patients : public engine::ScriptOf<patients> {
+ public:
+  static constexpr const char* kTypeName = "patients";
+  static void declare(engine::ScriptDecl<patients>& d);
+
+  int Chairno = 0;
+  int id = 0;
+  static inline bool tapselection = false;
+  static void resetStatics() { tapselection = false; }
+
+  void onTap() override;
+  void SeatSpriteControl();
+};

@@ -1,0 +1,164 @@
+#include "platform/backend/sdl/fonts.h"
+
+#include <SDL.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+constexpr std::size_t kMaxOpenFonts = 24;
+
+const char* familyOf(FontFace face) {
+  switch (face) {
+    case FontFace::Latin: return "Noto Sans";
+    case FontFace::Devanagari: return "Noto Sans Devanagari";
+    case FontFace::Thai: return "Noto Sans Thai";
+    case FontFace::CjkJapanese: return "Noto Sans CJK JP";
+    case FontFace::CjkKorean: return "Noto Sans CJK KR";
+    case FontFace::CjkSimplified: return "Noto Sans CJK SC";
+    case FontFace::CjkTraditional: return "Noto Sans CJK TC";
+  }
+  return "Noto Sans";
+}
+
+FcConfig* fontconfig() {
+  // One configuration for the process: building it scans the font folders.
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  return config;
+}
+
+bool patternHasFamily(FcPattern* pattern, const std::string& family) {
+  FcChar8* value = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+    if (strcasecmp(reinterpret_cast<const char*>(value), family.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool findFontFile(const std::string& family, bool bold, FontFile& out, std::string& error) {
+  FcConfig* config = fontconfig();
+  if (!config) {
+    error = "fontconfig could not load its configuration";
+    return false;
+  }
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) {
+    error = "no font matches \"" + family + "\"";
+    return false;
+  }
+  bool ok = false;
+  FcChar8* path = nullptr;
+  if (!patternHasFamily(match, family)) {
+    error = "no \"" + family + "\" font installed";
+  } else if (FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch) {
+    error = "fontconfig gave no file for \"" + family + "\"";
+  } else {
+    out.path = reinterpret_cast<const char*>(path);
+    int index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    out.index = index;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    out.syntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    ok = true;
+  }
+  FcPatternDestroy(match);
+  return ok;
+}
+
+FontLibrary::FontLibrary() {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "text: TTF_Init: %s", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  for (Open& o : open_) TTF_CloseFont(o.font);
+  open_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+const FontFile* FontLibrary::file(FontFace face, bool bold) {
+  const int slot = static_cast<int>(face) * 2 + (bold ? 1 : 0);
+  if (state_[slot] == 0) {
+    std::string error;
+    if (findFontFile(familyOf(face), bold, files_[slot], error)) {
+      state_[slot] = 1;
+    } else {
+      state_[slot] = 2;
+      SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "text: %s", error.c_str());
+    }
+  }
+  return state_[slot] == 1 ? &files_[slot] : nullptr;
+}
+
+TTF_Font* FontLibrary::openExact(FontFace face, bool bold, int pointSize) {
+  if (!ttfReady_) return nullptr;
+  const auto slot = static_cast<std::uint8_t>(static_cast<int>(face) * 2 + (bold ? 1 : 0));
+  for (Open& o : open_) {
+    if (o.slot == slot && o.pointSize == pointSize) {
+      o.lastUse = ++useCounter_;
+      return o.font;
+    }
+  }
+  const FontFile* f = file(face, bold);
+  if (!f) return nullptr;
+  TTF_Font* font = TTF_OpenFontIndex(f->path.c_str(), pointSize, f->index);
+  if (!font) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "text: cannot open %s: %s", f->path.c_str(),
+                TTF_GetError());
+    state_[slot] = 2;
+    return nullptr;
+  }
+  if (f->syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (open_.size() >= kMaxOpenFonts) {
+    auto oldest = std::min_element(open_.begin(), open_.end(), [](const Open& a, const Open& b) {
+      return a.lastUse < b.lastUse;
+    });
+    TTF_CloseFont(oldest->font);
+    open_.erase(oldest);
+  }
+  open_.push_back({slot, pointSize, font, ++useCounter_});
+  return font;
+}
+
+TTF_Font* FontLibrary::get(FontFace face, bool bold, int pointSize) {
+  pointSize = std::clamp(pointSize, 1, 512);
+  if (TTF_Font* f = openExact(face, bold, pointSize)) return f;
+  if (bold) {
+    if (TTF_Font* f = openExact(face, false, pointSize)) return f;
+  }
+  if (face != FontFace::Latin) return get(FontFace::Latin, bold, pointSize);
+  return nullptr;
+}
+
+bool FontLibrary::covers(FontFace face, char32_t c) {
+  // Coverage does not depend on size; any open size of the face answers.
+  TTF_Font* font = openExact(face, false, 32);
+  return font && TTF_GlyphIsProvided32(font, c) != 0;
+}
+
+int FontLibrary::pointSizeForLineHeight(float linePx) {
+  if (lineHeightPerEm_ <= 0) {
+    constexpr int kProbe = 100;
+    TTF_Font* probe = openExact(FontFace::Latin, false, kProbe);
+    lineHeightPerEm_ = probe ? static_cast<float>(TTF_FontHeight(probe)) / kProbe : 1.36f;
+  }
+  return std::max(1, static_cast<int>(std::lround(linePx / lineHeightPerEm_)));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,83 @@
+#pragma once
+// Rendered labels, kept as textures so a label that stays the same costs one hash lookup
+// per frame. Labels are rendered white and tinted at draw time, so a label whose colour
+// animates does not fill the cache. The cache is bounded: a clock that changes every
+// frame replaces old entries instead of growing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/sdl/fonts.h"
+#include "platform/backend/sdl/script_runs.h"
+
+namespace engine::sdl {
+
+class TextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // null when the text could not be drawn
+    int w = 0, h = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries = 256,
+            std::size_t maxPixels = std::size_t(8) << 20);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  const Texture& get(std::string_view text, std::string_view language, int pointSize, bool bold);
+
+  std::size_t size() const { return entries_.size(); }
+  std::size_t pixels() const { return pixels_; }
+  void clear();
+
+ private:
+  struct KeyView {
+    std::string_view text, language;
+    int pointSize;
+    bool bold;
+  };
+  struct Key {
+    std::string text, language;
+    int pointSize;
+    bool bold;
+    KeyView view() const { return {text, language, pointSize, bold}; }
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& k) const noexcept;
+    std::size_t operator()(const Key& k) const noexcept { return (*this)(k.view()); }
+  };
+  struct KeyEq {
+    using is_transparent = void;
+    static bool same(const KeyView& a, const KeyView& b) {
+      return a.pointSize == b.pointSize && a.bold == b.bold && a.text == b.text &&
+             a.language == b.language;
+    }
+    bool operator()(const Key& a, const Key& b) const { return same(a.view(), b.view()); }
+    bool operator()(const KeyView& a, const Key& b) const { return same(a, b.view()); }
+    bool operator()(const Key& a, const KeyView& b) const { return same(a.view(), b); }
+  };
+  struct Entry {
+    Texture tex;
+    std::uint64_t lastUse = 0;
+  };
+
+  Texture render(std::string_view text, std::string_view language, int pointSize, bool bold);
+  void evictFor(std::size_t incomingPixels);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::size_t maxEntries_, maxPixels_;
+  std::size_t pixels_ = 0;
+  std::uint64_t useCounter_ = 0;
+  std::unordered_map<Key, Entry, KeyHash, KeyEq> entries_;
+  std::vector<TextRun> runs_;
+  std::string scratch_;
+};
+
+}  // namespace engine::sdl

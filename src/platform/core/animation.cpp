@@ -1,0 +1,106 @@
+#include "platform/core/animation.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/core/components.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+AnimationLibrary& animationLibrary() {
+  static AnimationLibrary lib;
+  return lib;
+}
+
+bool AnimationLibrary::load(const std::string& manifestPath, std::string& error) {
+  std::ifstream in(manifestPath);
+  if (!in) {
+    error = manifestPath + ": cannot open";
+    return false;
+  }
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    sets_.clear();
+    for (auto& [path, jset] : j.at("animations").items()) {
+      AnimationSet set;
+      std::unordered_map<std::string, int> index;
+      for (auto& [name, js] : jset.at("states").items()) {
+        AnimationState st;
+        st.name = name;
+        st.frames = js.at("frames").get<std::vector<std::string>>();
+        st.fps = js.value("fps", 10.0f);
+        st.loop = js.value("loop", true);
+        index[name] = static_cast<int>(set.states.size());
+        set.states.push_back(std::move(st));
+      }
+      for (auto& [name, js] : jset.at("states").items())
+        if (js.contains("next") && js["next"].is_string()) set.states[index[name]].next = index.at(js["next"].get<std::string>());
+      set.defaultState = index.at(jset.value("default", set.states.empty() ? std::string() : set.states[0].name));
+      if (jset.contains("triggers"))
+        for (auto& [t, target] : jset["triggers"].items()) set.triggers[t] = index.at(target.get<std::string>());
+      sets_[path] = std::move(set);
+    }
+  } catch (const std::exception& e) {
+    error = manifestPath + ": " + e.what();
+    return false;
+  }
+  return true;
+}
+
+const AnimationSet* AnimationLibrary::find(const std::string& path) const {
+  auto it = sets_.find(path);
+  return it == sets_.end() ? nullptr : &it->second;
+}
+
+void Animator::setController(const std::string& path) {
+  if (path == path_) return;
+  path_ = path;
+  set_ = animationLibrary().find(path);
+  if (!set_ && !animationLibrary().empty()) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) logInfo("animation set '" + path + "' is not in the art manifest");
+  }
+  enter(set_ ? set_->defaultState : -1);
+}
+
+void Animator::setTrigger(const std::string& name) {
+  if (!set_) return;
+  auto it = set_->triggers.find(name);
+  if (it != set_->triggers.end()) enter(it->second);
+}
+
+const std::string& Animator::stateName() const {
+  static const std::string none;
+  return set_ && state_ >= 0 ? set_->states[static_cast<size_t>(state_)].name : none;
+}
+
+void Animator::enter(int state) {
+  state_ = state;
+  clock_ = 0;
+}
+
+void Animator::advance(float dt, SpriteRenderer* out) {
+  if (!set_ || state_ < 0) return;
+  const AnimationState* st = &set_->states[static_cast<size_t>(state_)];
+  clock_ += dt * speed;
+  if (st->frames.empty()) return;
+  auto frame = static_cast<size_t>(clock_ * st->fps);
+  if (frame >= st->frames.size()) {
+    if (st->loop) {
+      clock_ = std::fmod(clock_, static_cast<float>(st->frames.size()) / st->fps);
+      frame = static_cast<size_t>(clock_ * st->fps) % st->frames.size();
+    } else if (st->next >= 0) {
+      enter(st->next);
+      st = &set_->states[static_cast<size_t>(state_)];
+      frame = 0;
+      if (st->frames.empty()) return;
+    } else {
+      frame = st->frames.size() - 1;
+    }
+  }
+  if (out && out->sprite != st->frames[frame]) out->sprite = st->frames[frame];
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// The built-in components an entity may carry. Each is plain data that the frame loop,
+// the renderer or the audio sink reads; the game sets them through these fields.
+#include <string>
+#include <vector>
+
+#include "platform/backend/render_list.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+struct AnimationSet;
+
+struct SpriteRenderer {
+  bool enabled = true;
+  std::string sprite;  // resource name; empty draws nothing
+  bool flipX = false;
+  int sortingOrder = 0;
+  Rgba color;
+};
+
+class Animator {
+ public:
+  bool enabled = true;
+  float speed = 1;
+
+  // Puts the set found at `path` on the animator. The same set again changes nothing.
+  void setController(const std::string& path);
+  const std::string& controller() const { return path_; }
+  void setTrigger(const std::string& name);
+  // Name of the current state, "" when the set is unknown.
+  const std::string& stateName() const;
+  // Advances the frames by dt scaled by `speed`; writes the frame's sprite into `out`.
+  void advance(float dt, SpriteRenderer* out);
+
+ private:
+  void enter(int state);
+  std::string path_;
+  const AnimationSet* set_ = nullptr;
+  int state_ = -1;
+  float clock_ = 0;
+};
+
+struct BoxCollider {
+  bool enabled = true;
+  Vec3 size{1, 1, 0.2f};
+  Vec3 center;
+};
+
+enum class LabelAlign { Left, Center, Right };
+
+struct TextLabel {
+  bool enabled = true;
+  std::string text;
+  std::string font = "default";
+  int fontSize = 40;  // virtual pixels of line height
+  Rgba color{0.1f, 0.12f, 0.15f, 1};
+  LabelAlign align = LabelAlign::Center;
+  bool bold = false;
+};
+
+struct AudioSource {
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnAwake = false;
+  bool music = false;  // long looping track rather than an effect
+  void play();         // sends the clip to the engine's audio sink unless muted
+};
+
+struct Light {
+  bool enabled = true;
+  Rgba color{1, 0.95f, 0.8f, 1};
+  float intensity = 1;
+  float range = 3;
+};
+
+struct Camera {
+  float orthographicSize = 7.5f;
+};
+
+// A UI button: a tap on its entity's collider runs these named steps.
+struct Button {
+  struct Binding {
+    std::string target;  // entity path
+    std::string step;
+  };
+  std::vector<Binding> onClick;
+  std::string normalSprite;
+};
+
+}  // namespace engine

@@ -1,0 +1,381 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/core/script.h"
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::make_unique<Scene>("")), previous_(currentEngine) {
+  currentEngine = this;
+  random_.seed(config_.seed);
+  prefs_.open(config_.prefsDir);
+  audio_ = config_.audio ? config_.audio : &silent_;
+  std::string error;
+  if (!config_.dataDir.empty() && !catalogue_.load(config_.dataDir + "/scenes/catalogue.json", error)) logInfo(error);
+}
+
+Engine::~Engine() {
+  for (auto& s : sequences_)
+    if (s.handle) s.handle.destroy();
+  sequences_.clear();
+  scene_.reset();
+  currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throwNoneHandle("engine");
+  return *currentEngine;
+}
+
+template <class F>
+void Engine::guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const FaultError& e) {
+    if (strictFaults()) throw;
+    logInfo(std::string(what) + " abandoned: " + e.message);
+  }
+}
+
+// ---- scenes ----
+
+void Engine::loadScene(const std::string& name) {
+  const CatalogueEntry* entry = catalogue_.find(name);
+  if (!entry) {
+    logInfo("no scene named '" + name + "'; staying in '" + activeSceneName() + "'");
+    return;
+  }
+  if (entry->file.empty()) {
+    logInfo("the screen '" + name + "' is not in this build yet; staying in '" + activeSceneName() + "'");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+bool Engine::buildScene(const std::string& name, std::unique_ptr<Scene>& out, std::string& error) {
+  const CatalogueEntry* entry = catalogue_.find(name);
+  if (!entry || entry->file.empty()) {
+    error = entry ? "the screen '" + name + "' is not in this build yet" : "no scene named '" + name + "' in the catalogue";
+    return false;
+  }
+  out = std::make_unique<Scene>(name);
+  try {
+    loadSceneData(config_.dataDir + "/scenes", *entry, *out);
+  } catch (const SceneDataError& e) {
+    error = e.what();
+    out.reset();
+    return false;
+  }
+  return true;
+}
+
+bool Engine::loadSceneNow(const std::string& name, std::string& error) {
+  std::unique_ptr<Scene> next;
+  if (!buildScene(name, next, error)) return false;
+  enterScene(std::move(next));
+  return true;
+}
+
+void Engine::enterScene(std::unique_ptr<Scene> next) {
+  scene_->moveKeptTo(*next);
+  std::swap(scene_, next);
+  next.reset();  // the old scene's entities die here; their sequences, moves and calls go
+  tweens_.advance(0);
+  std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
+  std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.target; });
+  std::erase_if(sequences_, [](Sequence& s) {
+    if (s.owner) return false;
+    s.handle.destroy();
+    return true;
+  });
+  // Load hooks of the whole scene first, then start hooks, as the scene stands.
+  std::vector<Script*> fresh;
+  for (size_t i = 0; i < scene_->entityCount(); ++i) {
+    Entity* e = scene_->at(i);
+    if (!e->alive() || !e->activeInHierarchy()) continue;
+    for (auto& s : e->scripts)
+      if (!s->started) fresh.push_back(s.get());
+  }
+  for (Script* s : fresh) guarded("load hook", [&] { s->awake(); });
+  for (Script* s : fresh)
+    if (s->entity()) {
+      s->started = true;
+      guarded("start hook", [&] { s->start(); });
+    }
+  for (size_t i = 0; i < scene_->entityCount(); ++i)
+    if (Entity* e = scene_->at(i); e->alive() && e->audio && e->audio->playOnAwake) e->audio->play();
+}
+
+// ---- the frame ----
+
+void Engine::step(const InputBatch& input) {
+  if (pendingScene_) {
+    std::string name = *pendingScene_, error;
+    pendingScene_.reset();
+    std::unique_ptr<Scene> next;
+    if (buildScene(name, next, error))
+      enterScene(std::move(next));
+    else
+      logInfo("scene '" + name + "' not loaded: " + error);
+  }
+
+  // One tap per frame, as a finger gives them; the rest wait for the next frames.
+  queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
+  pointerDown_ = !queuedTaps_.empty();
+  if (pointerDown_) {
+    pointer_ = {queuedTaps_.front().vx, queuedTaps_.front().vy};
+    queuedTaps_.erase(queuedTaps_.begin());
+  }
+  backDown_ = input.back;
+  if (input.appPaused || input.appResumed)
+    for (size_t i = 0; i < scene_->entityCount(); ++i) {
+      Entity* e = scene_->at(i);
+      if (!e->alive() || !e->activeInHierarchy()) continue;
+      for (auto& s : e->scripts)
+        if (s->enabled) guarded("pause hook", [&] { s->onAppPause(input.appPaused); });
+    }
+
+  if (pointerDown_) dispatchTap();
+  runScriptHooks();
+  runSequences(false);
+  double now = time();
+  for (size_t i = 0; i < delayed_.size();) {
+    if (delayed_[i].due <= now + 1e-9 && delayed_[i].since < frame_) {
+      Delayed d = std::move(delayed_[i]);
+      delayed_.erase(delayed_.begin() + static_cast<long>(i));
+      if (Entity* e = d.target.get()) guarded("delayed step", [&] { runStep(*e, d.step); });
+    } else {
+      ++i;
+    }
+  }
+  tweens_.advance(deltaTime());
+  for (size_t i = 0; i < scene_->entityCount(); ++i)
+    if (Entity* e = scene_->at(i); e->alive() && e->animator && e->animator->enabled && e->activeInHierarchy())
+      e->animator->advance(deltaTime(), e->sprite.get());
+  runSequences(true);
+  for (size_t i = 0; i < destroys_.size();) {
+    if (destroys_[i].due <= now + 1e-9) {
+      scene_->destroy(destroys_[i].target);
+      destroys_.erase(destroys_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  scene_->reclaim();
+  ++frame_;
+}
+
+void Engine::dispatchTap() {
+  Vec2 ui = virtualToUi(pointer_);
+  if (PickHit hit = pickUiAt(ui)) {
+    // A tap on a UI collider belongs to the UI alone.
+    if (Button* b = hit.entity->button.get())
+      for (const auto& bind : b->onClick)
+        guarded("button step", [&] {
+          EntityRef target = scene_->findByPath(bind.target);
+          if (!target) fault("button of '" + hit.name + "' names no entity '" + bind.target + "'");
+          runStep(*target, bind.step);
+        });
+    return;
+  }
+  if (PickHit hit = pick())
+    for (auto& s : hit.entity->scripts)
+      if (s->enabled && hit.entity) guarded("tap hook", [&] { s->onTap(); });
+}
+
+void Engine::runScriptHooks() {
+  size_t n = scene_->entityCount();  // entities made during this pass start next frame
+  for (size_t i = 0; i < n; ++i) {
+    Entity* e = scene_->at(i);
+    if (!e->alive() || !e->activeInHierarchy()) continue;
+    for (size_t k = 0; k < e->scripts.size(); ++k) {
+      Script* s = e->scripts[k].get();
+      if (!s->enabled) continue;
+      if (!s->started) {
+        s->started = true;
+        guarded("start hook", [&] { s->start(); });
+      }
+      if (e->alive() && e->activeInHierarchy()) guarded("frame hook", [&] { s->update(); });
+      if (!e->alive()) break;
+    }
+  }
+}
+
+// ---- sequences and delayed calls ----
+
+void Engine::startSequence(EntityRef owner, Task task) {
+  Task::Handle h = task.release();
+  if (!h) return;
+  sequences_.push_back({h, owner});
+  resume(sequences_.back());
+}
+
+void Engine::suspendOn(Task::Handle h, WaitKind kind, double seconds) {
+  auto& p = h.promise();
+  p.kind = kind;
+  p.wakeTime = time() + seconds;
+  p.sinceFrame = frame_;
+}
+
+void Engine::resume(Sequence& seq) {
+  Task::Handle h = seq.handle;
+  h.promise().kind = WaitKind::None;
+  h.resume();
+  if (h.promise().error) {
+    auto err = h.promise().error;
+    h.promise().error = nullptr;
+    try {
+      std::rethrow_exception(err);
+    } catch (const FaultError& e) {
+      if (strictFaults()) throw;
+      logInfo("timed sequence abandoned: " + e.message);
+    }
+  }
+}
+
+void Engine::runSequences(bool endOfFrame) {
+  double now = time();
+  size_t n = sequences_.size();  // sequences started now first run their waits later
+  for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
+    Task::Handle h = sequences_[i].handle;
+    if (!h || h.done() || !sequences_[i].owner) continue;
+    auto& p = h.promise();
+    bool due = false;
+    if (endOfFrame)
+      due = p.kind == WaitKind::EndOfFrame && p.sinceFrame <= frame_;
+    else if (p.kind == WaitKind::NextFrame)
+      due = p.sinceFrame < frame_;
+    else if (p.kind == WaitKind::Seconds)
+      due = p.sinceFrame < frame_ && p.wakeTime <= now + 1e-9;
+    if (!due) continue;
+    Sequence copy = sequences_[i];
+    resume(copy);
+  }
+  std::erase_if(sequences_, [](Sequence& s) {
+    if (s.handle && !s.handle.done() && s.owner) return false;
+    if (s.handle) s.handle.destroy();
+    return true;
+  });
+}
+
+void Engine::invoke(EntityRef target, const std::string& step, double delay) {
+  delayed_.push_back({target, step, time() + delay, frame_});
+}
+
+void Engine::destroy(EntityRef e, double delay) {
+  if (delay <= 0)
+    scene_->destroy(e);
+  else
+    destroys_.push_back({e, time() + delay});
+}
+
+EntityRef Engine::instantiate(EntityRef original, Vec3 position) {
+  EntityRef copy = scene_->instantiate(original, position);
+  // The copy's scripts get their load hook now and their start hook before their first frame.
+  std::vector<Script*> fresh;
+  for (size_t i = 0; i < scene_->entityCount(); ++i) {
+    Entity* e = scene_->at(i);
+    Entity* root = e;
+    while (root->parent()) root = root->parent().get();
+    if (root == copy.get())
+      for (auto& s : e->scripts) fresh.push_back(s.get());
+  }
+  for (Script* s : fresh) guarded("load hook", [&] { s->awake(); });
+  return copy;
+}
+
+// ---- moves ----
+
+void Engine::moveAlongPath(EntityRef who, const MoveArgs& args) {
+  const std::vector<Vec3>* pts = scene_->path(args.path);
+  if (!pts) {
+    fault("no named path '" + args.path + "' for the move of '" + (who ? who->name : std::string("?")) + "'");
+    return;
+  }
+  tweens_.move(who, *pts, args);
+}
+
+void Engine::moveToPosition(EntityRef who, const MoveArgs& args) { tweens_.move(who, {args.position}, args); }
+
+// ---- cameras and picking ----
+
+Entity* Engine::mainCamera() const {
+  for (size_t i = 0; i < scene_->entityCount(); ++i)
+    if (Entity* e = scene_->at(i); e->alive() && e->camera && e->activeInHierarchy()) return e;
+  return nullptr;
+}
+
+Vec3 Engine::virtualToWorld(Vec2 v) const {
+  Entity* cam = mainCamera();
+  float half = cam ? cam->camera->orthographicSize : 7.5f;
+  Vec3 c = cam ? cam->position() : Vec3{};
+  return {c.x + (v.x - 640.0f) / 360.0f * half, c.y + (360.0f - v.y) / 360.0f * half, 0};
+}
+
+Vec2 Engine::worldToVirtual(Vec3 w) const {
+  Entity* cam = mainCamera();
+  float half = cam ? cam->camera->orthographicSize : 7.5f;
+  Vec3 c = cam ? cam->position() : Vec3{};
+  return {640.0f + (w.x - c.x) / half * 360.0f, 360.0f - (w.y - c.y) / half * 360.0f};
+}
+
+namespace {
+struct Box {
+  float x0, x1, y0, y1, front;
+};
+Box boxOf(const Entity& e) {
+  Vec3 p = e.position() + e.shakeOffset;
+  Vec3 s = e.worldScale();
+  const BoxCollider& c = *e.collider;
+  Vec3 ctr = p + mul(s, c.center);
+  float hw = std::abs(c.size.x * s.x) / 2, hh = std::abs(c.size.y * s.y) / 2;
+  return {ctr.x - hw, ctr.x + hw, ctr.y - hh, ctr.y + hh, ctr.z - std::abs(c.size.z * s.z) / 2};
+}
+}  // namespace
+
+PickHit Engine::pick() const { return pickAt(pointerWorld()); }
+
+template <class Pred>
+static PickHit pickIn(const Scene& scene, Vec2 at, Pred inSpace) {
+  PickHit best;
+  float bestFront = std::numeric_limits<float>::infinity();
+  int bestOrder = std::numeric_limits<int>::min();
+  for (size_t i = 0; i < scene.entityCount(); ++i) {
+    Entity* e = scene.at(i);
+    if (!e->alive() || !e->collider || !e->collider->enabled || !inSpace(*e) || !e->activeInHierarchy()) continue;
+    Box b = boxOf(*e);
+    if (at.x < b.x0 || at.x > b.x1 || at.y < b.y0 || at.y > b.y1) continue;
+    int order = e->sprite ? e->sprite->sortingOrder : 0;
+    // The front face nearest the camera wins; on a tie, what is drawn on top.
+    if (b.front < bestFront - 1e-6f || (std::abs(b.front - bestFront) <= 1e-6f && order > bestOrder)) {
+      bestFront = b.front;
+      bestOrder = order;
+      best = {e->ref(), e->name, e->tag};
+    }
+  }
+  return best;
+}
+
+PickHit Engine::pickAt(Vec3 world) const {
+  return pickIn(*scene_, {world.x, world.y}, [](const Entity& e) { return e.space() == EntitySpace::World; });
+}
+
+PickHit Engine::pickUiAt(Vec2 ui) const {
+  return pickIn(*scene_, ui, [](const Entity& e) { return e.space() == EntitySpace::Ui; });
+}
+
+std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {
+  if (!e.collider) return std::nullopt;
+  Box b = boxOf(e);
+  float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  if (e.space() == EntitySpace::Ui) return uiToVirtual({cx, cy});
+  return worldToVirtual({cx, cy, 0});
+}
+
+}  // namespace engine

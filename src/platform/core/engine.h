@@ -1,0 +1,143 @@
+#pragma once
+// The frame loop and the services a script reaches: scenes, time, input, picking,
+// random numbers, tweens, timed sequences, preferences and sound.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/audio_sink.h"
+#include "platform/backend/render_list.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_catalogue.h"
+#include "platform/core/task.h"
+#include "platform/services/prefs.h"
+#include "platform/tween/tweens.h"
+
+namespace engine {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct EngineConfig {
+  std::string dataDir;    // scenes and other game data
+  std::string prefsDir;   // empty: preferences in memory only
+  uint32_t seed = 1;
+  AudioSink* audio = nullptr;  // none: silent
+};
+
+struct PickHit {
+  EntityRef entity;
+  std::string name, tag;
+  explicit operator bool() const { return bool(entity); }
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine& current();
+
+  // Scenes. A request takes effect at the start of the next frame; the rest of the
+  // requesting handler still runs. A name the catalogue lists but has no data for yet is
+  // logged and the current scene goes on.
+  void loadScene(const std::string& name);
+  // Loads at once (the first scene of a run); false with a message on bad data.
+  bool loadSceneNow(const std::string& name, std::string& error);
+  Scene& scene() { return *scene_; }
+  const std::string& activeSceneName() const { return scene_->name(); }
+  SceneCatalogue& catalogue() { return catalogue_; }
+
+  // One logic frame of kFrameSeconds, with the input that arrived since the last one.
+  void step(const InputBatch& input);
+  long long frame() const { return frame_; }
+  double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
+  float deltaTime() const { return static_cast<float>(kFrameSeconds); }
+
+  // Input of the current frame.
+  bool pointerDown() const { return pointerDown_; }
+  Vec2 pointerVirtual() const { return pointer_; }
+  Vec3 pointerWorld() const { return virtualToWorld(pointer_); }
+  bool backDown() const { return backDown_; }
+  // What a ray from the main camera through the pointer hits among the world colliders.
+  PickHit pick() const;
+  PickHit pickAt(Vec3 world) const;
+  PickHit pickUiAt(Vec2 ui) const;
+
+  Vec3 virtualToWorld(Vec2 v) const;
+  Vec2 worldToVirtual(Vec3 w) const;
+  static Vec2 virtualToUi(Vec2 v) { return {(v.x - 640.0f) / 360.0f, (360.0f - v.y) / 360.0f}; }
+  static Vec2 uiToVirtual(Vec2 u) { return {640.0f + u.x * 360.0f, 360.0f - u.y * 360.0f}; }
+  // Where a finger would touch to hit this entity's collider, in virtual pixels.
+  std::optional<Vec2> tapPointOf(const Entity& e) const;
+
+  Random& random() { return random_; }
+  Prefs& prefs() { return prefs_; }
+  AudioSink& audio() { return *audio_; }
+  Tweens& tweens() { return tweens_; }
+
+  // Moves by named path or to a position; see MoveArgs.
+  void moveAlongPath(EntityRef who, const MoveArgs& args);
+  void moveToPosition(EntityRef who, const MoveArgs& args);
+
+  EntityRef instantiate(EntityRef original, Vec3 position);
+  void destroy(EntityRef e, double delay = 0);
+
+  // Timed sequences and delayed named calls.
+  void startSequence(EntityRef owner, Task task);
+  void invoke(EntityRef target, const std::string& step, double delay);
+  // Called by the wait awaiters.
+  void suspendOn(Task::Handle h, WaitKind kind, double seconds);
+
+  void buildRenderList(RenderList& out) const;
+  // The language whose fonts and shaping the text labels use.
+  std::string language = "en";
+  Entity* mainCamera() const;
+
+ private:
+  struct Sequence {
+    Task::Handle handle;
+    EntityRef owner;
+  };
+  struct Delayed {
+    EntityRef target;
+    std::string step;
+    double due;
+    long long since;
+  };
+  struct PendingDestroy {
+    EntityRef target;
+    double due;
+  };
+
+  bool buildScene(const std::string& name, std::unique_ptr<Scene>& out, std::string& error);
+  void enterScene(std::unique_ptr<Scene> next);
+  void runSequences(bool endOfFrame);
+  void resume(Sequence& s);
+  void runScriptHooks();
+  void dispatchTap();
+  template <class F>
+  void guarded(const char* what, F&& f);
+
+  EngineConfig config_;
+  SceneCatalogue catalogue_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> pendingScene_;
+  long long frame_ = 0;
+  bool pointerDown_ = false, backDown_ = false;
+  Vec2 pointer_;
+  std::vector<PointerTap> queuedTaps_;
+  Random random_;
+  Prefs prefs_;
+  SilentAudio silent_;
+  AudioSink* audio_;
+  Tweens tweens_;
+  std::vector<Sequence> sequences_;
+  std::vector<Delayed> delayed_;
+  std::vector<PendingDestroy> destroys_;
+  Engine* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/components.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Script;
+class Scene;
+
+enum class EntitySpace { World, Ui };
+
+class Entity {
+ public:
+  Entity(Scene* scene, std::string name);
+  ~Entity();
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  Vec3 shakeOffset;  // drawn and picked on top of the position; never read by the game
+  bool keepAcrossLoads = false;
+
+  EntityRef ref() const { return {slot_, generation_}; }
+  Scene* scene() const { return scene_; }
+  bool alive() const { return !dead_; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool on) { active_ = on; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Vec3 worldScale() const;
+  EntitySpace space() const;
+  void setSpace(EntitySpace s) { space_ = s; }
+  // Scale of the UI root this entity hangs under (1 for the world).
+  Vec3 spaceScale() const;
+
+  EntityRef parent() const { return parent_; }
+  // Makes this a child of `p` (none: a root), keeping the given local position.
+  void setParent(EntityRef p, Vec3 local);
+  int childCount() const;
+  EntityRef child(int index) const;
+  EntityRef findChild(const std::string& childName) const;
+
+  std::unique_ptr<SpriteRenderer> sprite;
+  std::unique_ptr<Animator> animator;
+  std::unique_ptr<BoxCollider> collider;
+  std::unique_ptr<TextLabel> label;
+  std::unique_ptr<AudioSource> audio;
+  std::unique_ptr<Light> light;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<Button> button;
+  std::vector<std::unique_ptr<Script>> scripts;
+
+  Script* addScript(std::unique_ptr<Script> s);
+  template <class T>
+  T* script() const {
+    for (auto& s : scripts)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  Ref<T> scriptRef() const {
+    return {ref(), script<T>()};
+  }
+  template <class T>
+  static Ref<T> componentRef(const Entity& e, T* p) {
+    return {e.ref(), p};
+  }
+
+ private:
+  friend class Scene;
+  void markDead();
+  Scene* scene_;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+  bool active_ = true;
+  bool dead_ = false;
+  EntitySpace space_ = EntitySpace::World;
+  EntityRef parent_;
+  std::vector<EntityRef> children_;
+};
+
+inline Entity* Ref<Entity>::operator->() const {
+  Entity* e = get();
+  if (!e) throwNoneHandle("entity");
+  return e;
+}
+
+template <class T>
+T* Ref<T>::operator->() const {
+  T* p = get();
+  if (!p) throwNoneHandle("component");
+  return p;
+}
+
+// Component handles, for fields that keep a component of another entity.
+inline Ref<SpriteRenderer> spriteOf(const Entity& e) { return {e.ref(), e.sprite.get()}; }
+inline Ref<Animator> animatorOf(const Entity& e) { return {e.ref(), e.animator.get()}; }
+inline Ref<TextLabel> labelOf(const Entity& e) { return {e.ref(), e.label.get()}; }
+inline Ref<AudioSource> audioOf(const Entity& e) { return {e.ref(), e.audio.get()}; }
+inline Ref<BoxCollider> colliderOf(const Entity& e) { return {e.ref(), e.collider.get()}; }
+inline Ref<Light> lightOf(const Entity& e) { return {e.ref(), e.light.get()}; }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+bool verbose = false;
+bool strict = false;
+}  // namespace
+
+void setVerboseLog(bool on) { verbose = on; }
+void setStrictFaults(bool on) { strict = on; }
+bool strictFaults() { return strict; }
+
+void logInfo(std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void logDebug(std::string_view line) {
+  if (verbose) logInfo(line);
+}
+
+void fault(std::string_view what) {
+  if (strict) throw FaultError(std::string(what));
+  std::fprintf(stderr, "fault: %.*s\n", static_cast<int>(what.size()), what.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Turns the scene into the list of things a backend draws, back to front.
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+namespace {
+
+TextAlign alignOf(LabelAlign a) {
+  return a == LabelAlign::Left ? TextAlign::Left : a == LabelAlign::Right ? TextAlign::Right : TextAlign::Center;
+}
+
+struct Keyed {
+  int order;
+  float z;
+  size_t index;
+  const Entity* e;
+};
+
+}  // namespace
+
+void Engine::buildRenderList(RenderList& out) const {
+  out.clear();
+  if (Entity* cam = mainCamera()) {
+    out.cameraHalfHeight = cam->camera->orthographicSize;
+    Vec3 p = cam->position();
+    out.cameraX = p.x;
+    out.cameraY = p.y;
+  }
+  static thread_local std::vector<Keyed> world, ui;
+  world.clear();
+  ui.clear();
+  for (size_t i = 0; i < scene_->entityCount(); ++i) {
+    const Entity* e = scene_->at(i);
+    if (!e->alive() || !e->activeInHierarchy()) continue;
+    Vec3 p = e->position();
+    bool isUi = e->space() == EntitySpace::Ui;
+    if ((e->sprite && e->sprite->enabled && !e->sprite->sprite.empty()) || (e->label && e->label->enabled && !e->label->text.empty()))
+      (isUi ? ui : world).push_back({e->sprite ? e->sprite->sortingOrder : 0, p.z, i, e});
+    if (e->light && e->light->enabled && !isUi)
+      out.lights.push_back({p.x, p.y, e->light->range, e->light->color, e->light->intensity});
+  }
+  // Higher sorting order on top; within an order, nearer (smaller z) on top; then scene order.
+  auto backToFront = [](const Keyed& a, const Keyed& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
+  };
+  std::sort(world.begin(), world.end(), backToFront);
+  std::sort(ui.begin(), ui.end(), backToFront);
+  auto emit = [&](const std::vector<Keyed>& list, Space space, std::vector<DrawSprite>& sprites, std::vector<DrawText>& texts) {
+    for (const Keyed& k : list) {
+      const Entity& e = *k.e;
+      Vec3 p = e.position() + e.shakeOffset;
+      Vec3 s = e.worldScale();
+      if (space == Space::Ui) {
+        Vec3 root = e.spaceScale();
+        s = {root.x ? s.x / root.x : s.x, root.y ? s.y / root.y : s.y, s.z};
+      }
+      if (e.sprite && e.sprite->enabled && !e.sprite->sprite.empty()) {
+        DrawSprite d;
+        d.sprite = e.sprite->sprite;
+        d.x = p.x;
+        d.y = p.y;
+        d.scaleX = s.x;
+        d.scaleY = s.y;
+        d.flipX = e.sprite->flipX;
+        d.color = e.sprite->color;
+        d.space = space;
+        sprites.push_back(std::move(d));
+      }
+      if (e.label && e.label->enabled && !e.label->text.empty()) {
+        DrawText t;
+        t.text = e.label->text;
+        t.language = language;
+        t.x = p.x;
+        t.y = p.y;
+        // Font sizes are virtual pixels of line height.
+        t.size = space == Space::Ui ? e.label->fontSize * (2.0f / 720.0f) : e.label->fontSize * (2.0f * out.cameraHalfHeight / 720.0f);
+        t.color = e.label->color;
+        t.align = alignOf(e.label->align);
+        t.bold = e.label->bold;
+        t.space = space;
+        texts.push_back(std::move(t));
+      }
+    }
+  };
+  emit(world, Space::World, out.worldSprites, out.worldTexts);
+  emit(ui, Space::Ui, out.uiSprites, out.uiTexts);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A scene owns its entities (in scene order), its templates and its named paths.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/entity.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  ~Scene();
+  const std::string& name() const { return name_; }
+
+  // Builds an entity in the scene (or among the templates), as the last in scene order.
+  Entity& create(const std::string& name, bool asTemplate = false);
+
+  // The first active entity in scene order with that name or tag; none if there is none.
+  EntityRef find(std::string_view name) const;
+  EntityRef findWithTag(std::string_view tag) const;
+  std::vector<EntityRef> findAllWithTag(std::string_view tag) const;
+  // By slash path from a root ("hud/clock"); a leading '#' names a template root.
+  // Inactive entities count here: this is for data references, not game lookups.
+  EntityRef findByPath(const std::string& path) const;
+
+  // Copies `original` and its subtree as new active scene entities; references inside the
+  // copied subtree point into the copy. The copy's scripts get their load hook at once.
+  EntityRef instantiate(EntityRef original, Vec3 position);
+  // Marks the entity and its subtree dead now; memory goes at the end of the frame.
+  void destroy(EntityRef e);
+  void reclaim();
+
+  // Named paths.
+  void addPath(const std::string& name, std::vector<Vec3> points) { paths_[name] = std::move(points); }
+  const std::vector<Vec3>* path(const std::string& name) const;
+  const std::unordered_map<std::string, std::vector<Vec3>>& paths() const { return paths_; }
+
+  // Scene order; dead entries may remain until the end of the frame.
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+  size_t entityCount() const { return entities_.size(); }
+  Entity* at(size_t i) const { return entities_[i].get(); }
+
+  // Hands the entities kept across loads (and their subtrees) to the next scene.
+  void moveKeptTo(Scene& next);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<std::unique_ptr<Entity>> templates_;
+  std::unordered_map<std::string, std::vector<Vec3>> paths_;
+};
+
+}  // namespace engine

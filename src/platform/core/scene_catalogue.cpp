@@ -1,0 +1,39 @@
+#include "platform/core/scene_catalogue.h"
+
+#include <fstream>
+
+namespace engine {
+
+bool SceneCatalogue::load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path + ": cannot open the scene catalogue";
+    return false;
+  }
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_object()) {
+    error = path + ": not a scene catalogue (needs an object \"scenes\")";
+    return false;
+  }
+  entries_.clear();
+  for (auto& [name, e] : j["scenes"].items()) {
+    if (!e.is_object()) {
+      error = path + ": at /scenes/" + name + ": expected an object";
+      return false;
+    }
+    CatalogueEntry entry;
+    entry.name = name;
+    entry.file = e.value("file", "");
+    entry.overrides = e.value("overrides", nlohmann::json::object());
+    entry.settings = e;
+    entries_[name] = std::move(entry);
+  }
+  return true;
+}
+
+const CatalogueEntry* SceneCatalogue::find(const std::string& name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/core/script.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/script_registry.h"
+
+namespace engine {
+
+void Script::startSequence(Task task) { Engine::current().startSequence(entity_, std::move(task)); }
+
+void Script::invoke(const std::string& step, double delay) { Engine::current().invoke(entity_, step, delay); }
+
+void runStep(Entity& target, const std::string& name) {
+  for (auto& s : target.scripts) {
+    auto& steps = s->type().steps;
+    auto it = steps.find(name);
+    if (it != steps.end()) {
+      it->second(*s);
+      return;
+    }
+  }
+  fault("no script of '" + target.name + "' has a step named '" + name + "'");
+}
+
+void WaitAwaiter::await_suspend(Task::Handle h) const noexcept { Engine::current().suspendOn(h, kind, seconds); }
+
+std::string describe(const Json& j) {
+  std::string s = j.dump();
+  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+double tidy(float v) { return std::round(static_cast<double>(v) * 1e5) / 1e5; }
+
+Vec3 loadVec3(const Json& j) {
+  if (!j.is_array() || j.size() < 2 || j.size() > 3) throw DataError("", "expected [x, y] or [x, y, z], got " + describe(j));
+  for (auto& c : j)
+    if (!c.is_number()) throw DataError("", "expected numbers, got " + describe(j));
+  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+}
+
+Json dumpEntityName(EntityRef e) {
+  Entity* p = e.get();
+  return p ? Json(p->name) : Json(nullptr);
+}
+
+void AudioSource::play() {
+  if (mute || clip.empty()) return;
+  AudioSink& sink = Engine::current().audio();
+  if (music)
+    sink.playMusic(clip, volume, loop);
+  else
+    sink.playEffect(clip, volume);
+}
+
+}  // namespace engine
+
+namespace engine {
+ScriptRegistry& ScriptRegistry::instance() {
+  static ScriptRegistry registry;
+  return registry;
+}
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The preference store: integers and texts kept in one file, every write durable.
+// A write goes to a temporary file that is flushed and renamed over the old one, and the
+// old one stays beside it as the previous version. A damaged file is set aside (never
+// overwritten unread); then the previous version is used, and failing that the defaults.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Prefs {
+ public:
+  // dir empty: the store lives in memory only (tests that need no file).
+  void open(const std::string& dir);
+  int getInt(const std::string& key, int fallback = 0) const;
+  std::string getString(const std::string& key, const std::string& fallback = "") const;
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  void setInt(const std::string& key, int value);
+  void setString(const std::string& key, const std::string& value);
+  const std::string& file() const { return file_; }
+  // The user's data folder for the game (XDG_DATA_HOME or ~/.local/share).
+  static std::string defaultDir();
+
+ private:
+  bool readFile(const std::string& path, std::string& problem);
+  void save();
+  std::string dir_, file_;
+  std::map<std::string, std::variant<int, std::string>> values_;
+};
+
+}  // namespace engine

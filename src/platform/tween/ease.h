@@ -1,0 +1,25 @@
+#pragma once
+#include <cmath>
+
+namespace engine {
+
+// Ease numbers as the scene data and the game's moves name them.
+constexpr int kEaseLinear = 21;
+constexpr int kEaseOutBack = 27;
+constexpr int kEaseDefault = -1;  // ease-out-expo
+
+inline float applyEase(int ease, float t) {
+  switch (ease) {
+    case kEaseLinear:
+      return t;
+    case kEaseOutBack: {
+      const float c1 = 1.70158f, c3 = c1 + 1;
+      float u = t - 1;
+      return 1 + c3 * u * u * u + c1 * u * u;
+    }
+    default:
+      return t >= 1 ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+  }
+}
+
+}  // namespace engine

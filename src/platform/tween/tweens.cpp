@@ -1,0 +1,106 @@
+#include "platform/tween/tweens.h"
+
+#include <algorithm>
+
+#include "platform/core/entity.h"
+#include "platform/core/log.h"
+#include "platform/core/script.h"
+
+namespace engine {
+
+void Tweens::move(EntityRef who, const std::vector<Vec3>& points, const MoveArgs& args) {
+  Entity& e = *who;
+  for (auto& t : tweens_)
+    if (!t.done && !t.isShake && t.target == who) {
+      t.done = true;
+      // Characters never start a walk while another runs; if one does, a chain is broken.
+      if (e.animator) fault("move of '" + e.name + "' replaced the move it was making (next step '" + args.onComplete + "')");
+    }
+  std::vector<Vec3> pts;
+  pts.reserve(points.size() + 1);
+  pts.push_back(e.position());
+  if (args.reverse)
+    pts.insert(pts.end(), points.rbegin(), points.rend());
+  else
+    pts.insert(pts.end(), points.begin(), points.end());
+  Tween t;
+  t.target = who;
+  t.curve = std::make_unique<PathCurve>(pts);
+  t.duration = std::max(args.time, 0.0f);
+  t.ease = args.easetype;
+  t.onComplete = args.onComplete;
+  t.completeTarget = args.oncompleteTarget;
+  tweens_.push_back(std::move(t));
+}
+
+void Tweens::shake(EntityRef who, Vec3 amount, float time) {
+  Tween t;
+  t.target = who;
+  t.isShake = true;
+  t.shakeAmount = amount;
+  t.duration = std::max(time, 0.0f);
+  tweens_.push_back(std::move(t));
+}
+
+void Tweens::pause(EntityRef who) {
+  for (auto& t : tweens_)
+    if (t.target == who) t.paused = true;
+}
+
+void Tweens::resume(EntityRef who) {
+  for (auto& t : tweens_)
+    if (t.target == who) t.paused = false;
+}
+
+bool Tweens::moving(EntityRef who) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return !t.done && !t.isShake && t.target == who; });
+}
+
+void Tweens::advance(float dt) {
+  // Moves started by a completion step begin in the next frame.
+  size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Tween& t = tweens_[i];
+    Entity* e = t.target.get();
+    if (t.done) continue;
+    if (!e) {
+      t.done = true;
+      continue;
+    }
+    if (t.paused || !e->activeInHierarchy()) continue;
+    t.elapsed += dt;
+    // A hair of tolerance so that N frames of a move of N frames end on that frame.
+    float u = t.duration <= 0 || t.elapsed >= t.duration - 1e-5f ? 1.0f : t.elapsed / t.duration;
+    if (t.isShake) {
+      float k = 1 - u;
+      auto r = [&] { return shakeRandom_.value() * 2 - 1; };
+      e->shakeOffset = u >= 1 ? Vec3{} : Vec3{t.shakeAmount.x * k * r(), t.shakeAmount.y * k * r(), t.shakeAmount.z * k * r()};
+      if (u >= 1) t.done = true;
+      continue;
+    }
+    e->setPosition(t.curve->at(u >= 1 ? 1.0f : applyEase(t.ease, u)));
+    if (u < 1) continue;
+    t.done = true;
+    if (t.onComplete.empty()) continue;
+    // Copy out: the step may start new tweens and grow the list.
+    std::string step = t.onComplete;
+    EntityRef target = t.completeTarget ? t.completeTarget : t.target;
+    if (Entity* te = target.get()) {
+      try {
+        runStep(*te, step);
+      } catch (const FaultError& err) {
+        if (strictFaults()) throw;
+        logInfo(std::string("step '") + step + "' abandoned: " + err.message);
+      }
+    }
+  }
+  // A still-running shake of an entity keeps its offset; once none runs, it is back in place.
+  for (auto& t : tweens_)
+    if (t.done && t.isShake)
+      if (Entity* e = t.target.get())
+        if (std::none_of(tweens_.begin(), tweens_.end(), [&](const Tween& o) { return !o.done && o.isShake && o.target == t.target; }))
+          e->shakeOffset = {};
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.done; }), tweens_.end());
+}
+
+}  // namespace engine
