@@ -4,9 +4,11 @@
 #include "mission/Move.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
+#include "nurse/register.h"
 #include "platform/platform.h"
 #include "screens/missionpage.h"
 #include "screens/pause.h"
+#include "stations/register.h"
 
 void registerGameScripts() {
   static bool done = false;
@@ -19,4 +21,8 @@ void registerGameScripts() {
   r.add<Waitchair>();
   r.addStatics(&pause::resetStatics);
   r.addStatics(&missionpage::resetStatics);
+  registerNurseScripts();
+  registerChairsScripts();
+  registerBedsScripts();
+  registerRoomsScripts();
 }

@@ -1,0 +1,5 @@
+#include "nurse/register.h"
+
+#include "platform/platform.h"
+
+void registerNurseScripts() {}

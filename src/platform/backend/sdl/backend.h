@@ -1,0 +1,106 @@
+#pragma once
+// The SDL front end: one window (or an offscreen surface), the atlases, text, lights,
+// input and sound. It draws what a RenderList says and reports what the player did;
+// it knows nothing of entities or game rules.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/backend/audio_sink.h"
+#include "platform/backend/render_list.h"
+#include "platform/backend/sdl/fonts.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/string_hash.h"
+#include "platform/backend/sdl/text_cache.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  std::string title = "Hospital";
+  int width = 1280, height = 720;
+  bool resizable = true;
+  bool vsync = true;
+  // No window: SDL's dummy video driver and the software renderer, for screenshots,
+  // tests and benchmarks on machines without a display.
+  bool offscreen = false;
+  bool fullscreen = false;  // desktop fullscreen
+  AudioOptions audio;
+};
+
+class Backend {
+ public:
+  // Null, with a one-line reason, when there is no display (or SDL cannot start).
+  static std::unique_ptr<Backend> create(const WindowOptions& options, std::string& error);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Reads `assetsDir`/manifest.json and its atlases, replacing any loaded before; sounds
+  // are looked up under `assetsDir`/audio from now on.
+  bool loadAssets(const std::string& assetsDir, std::string& error);
+
+  // Clears `batch`, then fills it with what happened since the last call.
+  void pollEvents(InputBatch& batch);
+
+  void render(const RenderList& list);  // draws and presents
+  bool renderToPng(const RenderList& list, const std::string& path, std::string& error);
+
+  AudioSink& audio();
+  SdlAudio& sdlAudio() { return *audio_; }
+
+  // A sprite's natural size in world units; false for a name the manifest lacks.
+  bool spriteSize(const std::string& name, float& wUnits, float& hUnits) const;
+
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  std::size_t textCacheSize() const { return text_ ? text_->size() : 0; }
+
+ private:
+  struct Sprite {
+    std::uint32_t atlas;
+    SDL_Rect rect;
+  };
+  struct Frame {  // the picture's placement for the frame being drawn
+    Letterbox box;
+    float worldPx = 0;  // output pixels per world unit
+    float uiPx = 0;     // output pixels per UI unit
+    float camX = 0, camY = 0;
+  };
+
+  Backend() = default;
+  void draw(const RenderList& list);
+  void drawSprite(const DrawSprite& s, const Frame& f);
+  void drawText(const DrawText& t, const Frame& f);
+  void drawLight(const DrawLight& l, const Frame& f);
+  const Sprite* findSprite(const std::string& name);
+  void freeAtlases();
+  SDL_Texture* glowTexture(SDL_Rect& src);
+  void setPaused(bool paused, InputBatch& batch);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoInit_ = false;
+  bool imageInit_ = false;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TextCache> text_;
+
+  float pixelsPerUnit_ = 100;
+  std::vector<SDL_Texture*> atlases_;
+  std::vector<Sprite> sprites_;
+  std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
+  std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
+  SDL_Texture* generatedGlow_ = nullptr;
+  bool paused_ = false;
+};
+
+}  // namespace engine::sdl

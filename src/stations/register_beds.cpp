@@ -1,0 +1,5 @@
+#include "stations/register.h"
+
+#include "platform/platform.h"
+
+void registerBedsScripts() {}

@@ -1,0 +1,53 @@
+#pragma once
+// A fixture for behaviour tests: a fresh run of the game on real scene data (or a fixture
+// scene from tests/data), with a temporary preference folder and strict faults, so a step
+// that names nothing or acts through a handle that reads none fails the test where it
+// happened.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/session.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setStrictFaults(true);
+    prefsDir_ = std::filesystem::temp_directory_path() /
+                ("hospital-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(prefsDir_);
+  }
+  void TearDown() override {
+    session_.reset();
+    std::filesystem::remove_all(prefsDir_);
+  }
+
+  // Starts the scene as the map would, with mission number `mission`.
+  Session& start(const std::string& scene, int mission, uint32_t seed = 1, const std::string& dataDir = HOSPITAL_DATA_DIR) {
+    SessionOptions o;
+    o.scene = scene;
+    o.mission = mission;
+    o.seed = seed;
+    o.prefsDir = prefsDir_.string();
+    o.dataDir = dataDir;
+    session_ = std::make_unique<Session>(o);
+    EXPECT_TRUE(session_->ok()) << session_->error();
+    return *session_;
+  }
+  // A mission scene "NN" for mission N.
+  Session& startMission(int mission, uint32_t seed = 1) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%02d", mission);
+    return start(name, mission, seed);
+  }
+  Session& session() { return *session_; }
+  std::string prefsDir() const { return prefsDir_.string(); }
+
+ private:
+  std::filesystem::path prefsDir_;
+  std::unique_ptr<Session> session_;
+};
