@@ -75,7 +75,11 @@ std::string expandDepth(const std::string& text, const Vars& vars, const PartLoa
       size_t eq = binding.find('=');
       if (eq == std::string::npos || eq == 0 || eq + 1 == binding.size())
         throw TemplateError(where + ": bad binding '" + binding + "' in include of " + partName);
-      inner[binding.substr(0, eq)] = lookup(vars, binding.substr(eq + 1), where);
+      std::string rhs = binding.substr(eq + 1);
+      if (rhs.size() >= 2 && rhs.front() == '\'' && rhs.back() == '\'')
+        inner[binding.substr(0, eq)] = rhs.substr(1, rhs.size() - 2);  // a literal
+      else
+        inner[binding.substr(0, eq)] = lookup(vars, rhs, where);
     }
     std::optional<std::string> partText = parts(partName);
     if (!partText) {

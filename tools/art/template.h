@@ -5,7 +5,8 @@
 //   {{>part}}           the text of parts/part.svg, expanded with the same variables
 //   {{>?part}}          same, but empty when the part does not exist (optional layers)
 //   {{>part a=b c=d}}   include with variables a and c taking the values of b and d
-//                       (draws a far limb in its shade colours without a second part)
+//                       (draws a far limb in its shade colours without a second part);
+//                       a='text' binds a literal (no spaces inside)
 // Inside a part name, $var is replaced by the variable's value: {{>f_hair_$hair}}.
 #include <functional>
 #include <map>
