@@ -152,13 +152,24 @@ bool FontLibrary::covers(FontFace face, char32_t c) {
   return font && TTF_GlyphIsProvided32(font, c) != 0;
 }
 
-int FontLibrary::pointSizeForLineHeight(float linePx) {
-  if (lineHeightPerEm_ <= 0) {
-    constexpr int kProbe = 100;
-    TTF_Font* probe = openExact(FontFace::Latin, false, kProbe);
-    lineHeightPerEm_ = probe ? static_cast<float>(TTF_FontHeight(probe)) / kProbe : 1.36f;
+void FontLibrary::measureLatin() {
+  constexpr int kProbe = 100;
+  TTF_Font* probe = openExact(FontFace::Latin, false, kProbe);
+  lineHeightPerEm_ = 1.36f;
+  if (probe && TTF_FontHeight(probe) > 0) {
+    lineHeightPerEm_ = static_cast<float>(TTF_FontHeight(probe)) / kProbe;
+    baselineFraction_ = static_cast<float>(TTF_FontAscent(probe)) / TTF_FontHeight(probe);
   }
+}
+
+int FontLibrary::pointSizeForLineHeight(float linePx) {
+  if (lineHeightPerEm_ <= 0) measureLatin();
   return std::max(1, static_cast<int>(std::lround(linePx / lineHeightPerEm_)));
+}
+
+float FontLibrary::baselineFraction() {
+  if (lineHeightPerEm_ <= 0) measureLatin();
+  return baselineFraction_;
 }
 
 }  // namespace engine::sdl

@@ -36,6 +36,10 @@ class FontLibrary {
   // Em size, in pixels, that gives the Latin font a line height of `linePx`; every face
   // of one label uses the same em so mixed scripts come out the same size.
   int pointSizeForLineHeight(float linePx);
+  // Where the baseline sits in a Latin line box, as a fraction of its height from the top.
+  // Labels are placed by this one line box whatever scripts they hold, so a Chinese and an
+  // English label at the same anchor sit on the same baseline.
+  float baselineFraction();
 
  private:
   struct Open {
@@ -51,7 +55,9 @@ class FontLibrary {
   std::array<std::uint8_t, kFontFaceCount * 2> state_{};  // 0 unknown, 1 found, 2 missing
   std::vector<Open> open_;
   std::uint64_t useCounter_ = 0;
+  void measureLatin();
   float lineHeightPerEm_ = 0;
+  float baselineFraction_ = 0.785f;
   bool ttfReady_ = false;
 };
 

@@ -117,6 +117,7 @@ TextCache::Texture TextCache::render(std::string_view text, std::string_view lan
   }
 
   SDL_Surface* composed = nullptr;
+  out.baseline = above;
   if (parts.size() == 1) {
     composed = parts[0].surface;
     parts[0].surface = nullptr;

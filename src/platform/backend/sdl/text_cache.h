@@ -21,6 +21,7 @@ class TextCache {
   struct Texture {
     SDL_Texture* texture = nullptr;  // null when the text could not be drawn
     int w = 0, h = 0;
+    int baseline = 0;  // rows from the top to the baseline
   };
 
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries = 256,
