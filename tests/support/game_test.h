@@ -28,6 +28,7 @@ class GameTest : public ::testing::Test {
 
   // Starts the scene as the map would, with mission number `mission`.
   Session& start(const std::string& scene, int mission, uint32_t seed = 1, const std::string& dataDir = HOSPITAL_DATA_DIR) {
+    session_.reset();  // one run at a time
     SessionOptions o;
     o.scene = scene;
     o.mission = mission;

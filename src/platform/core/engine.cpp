@@ -11,7 +11,7 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::make_unique<Scene>("")), previous_(currentEngine) {
+Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::make_unique<Scene>("")) {
   currentEngine = this;
   random_.seed(config_.seed);
   prefs_.open(config_.prefsDir);
@@ -25,7 +25,7 @@ Engine::~Engine() {
     if (s.handle) s.handle.destroy();
   sequences_.clear();
   scene_.reset();
-  currentEngine = previous_;
+  if (currentEngine == this) currentEngine = nullptr;
 }
 
 Engine& Engine::current() {

@@ -137,7 +137,6 @@ class Engine {
   std::vector<Sequence> sequences_;
   std::vector<Delayed> delayed_;
   std::vector<PendingDestroy> destroys_;
-  Engine* previous_;
 };
 
 }  // namespace engine

@@ -1,0 +1,134 @@
+// The engine on small fixture scenes: moves along named paths, template copies, and scene
+// data that must be rejected with the file, the place and the reason.
+#include <gtest/gtest.h>
+
+#include "support/game_test.h"
+#include "support/step_counter.h"
+
+using engine::Vec3;
+
+namespace {
+
+const std::string kFixtures = HOSPITAL_TEST_DATA_DIR;
+
+class EngineScene : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StepCounter::registerOnce();
+  }
+};
+
+TEST_F(EngineScene, PathMoveEndsExactlyOnLastWayPointAfterItsTimeEvenWhenPausedMidway) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  engine::EntityRef walker = s.entity("walker");
+  engine::MoveArgs m;
+  m.path = "line";
+  m.time = 1.0f;
+  m.easetype = engine::kEaseLinear;
+  m.onComplete = "arrived";
+  m.oncompleteTarget = walker;
+  engine::moveAlongPath(walker, m);
+
+  s.runFrames(30);
+  Vec3 midway = walker->position();
+  EXPECT_NE(midway, (Vec3{6, 1, 0}));
+  for (int i = 0; i < 45; ++i) {  // paused for 45 frames: the walker stands still
+    engine::pauseTweens(walker);
+    s.frame();
+  }
+  EXPECT_EQ(walker->position(), midway);
+  engine::resumeTweens(walker);
+  s.runFrames(29);
+  EXPECT_NE(walker->position(), (Vec3{6, 1, 0})) << "one frame of the second unpaused half is still to go";
+  EXPECT_EQ(s.script<StepCounter>("walker").count, 0);
+  s.frame();
+  EXPECT_EQ(walker->position(), (Vec3{6, 1, 0}));
+  EXPECT_EQ(s.script<StepCounter>("walker").count, 1);
+  s.runFrames(30);
+  EXPECT_EQ(s.script<StepCounter>("walker").count, 1) << "the completion step runs once";
+}
+
+TEST_F(EngineScene, LinearPathMoveWalksAtConstantSpeedFromWhereTheEntityStands) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  engine::EntityRef walker = s.entity("walker");
+  engine::MoveArgs m;
+  m.path = "line";
+  m.time = 2.0f;
+  m.easetype = engine::kEaseLinear;
+  engine::moveAlongPath(walker, m);
+  std::vector<float> steps;
+  Vec3 last = walker->position();
+  for (int i = 0; i < 120; ++i) {
+    s.frame();
+    steps.push_back((walker->position() - last).length());
+    last = walker->position();
+  }
+  auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
+  EXPECT_GT(*lo, 0.0f);
+  EXPECT_LT(*hi / *lo, 1.05f) << "arc-length parametrised: even steps along the curve";
+}
+
+TEST_F(EngineScene, ACharactersMoveReplacedMidWalkIsAFault) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  engine::EntityRef walker = s.entity("walker");
+  engine::MoveArgs m;
+  m.path = "line";
+  m.time = 1.0f;
+  engine::moveAlongPath(walker, m);
+  EXPECT_THROW(engine::moveAlongPath(walker, m), engine::FaultError);
+}
+
+TEST_F(EngineScene, CopiedTemplateHasItsReferencesRemappedIntoTheCopy) {
+  Session& s = start("copy", 0, 1, kFixtures);
+  engine::EntityRef original = s.engine().scene().findByPath("#box");
+  engine::EntityRef copy = engine::instantiate(original, {3, 0, 0});
+  auto* counter = copy->script<StepCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->own, copy->child(0)) << "inside the copied subtree: points into the copy";
+  EXPECT_EQ(counter->other, s.entity("outsider")) << "outside it: unchanged";
+  EXPECT_EQ(copy->child(0)->position(), (Vec3{3, 1, 0}));
+  engine::destroy(copy);
+  EXPECT_FALSE(counter->own) << "the child dies with its parent";
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(EngineScene, NamedStepThatNoScriptDeclaresIsAFault) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  EXPECT_THROW(engine::runStep(*s.entity("walker"), "nosuchstep"), engine::FaultError);
+}
+
+TEST_F(EngineScene, BadSceneDataIsRejectedWithFilePlaceAndReason) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"bad json", {"not_json.json", "not valid JSON"}},
+      {"unknown type", {"unknown_type.json", "/entities/0/scripts/0/type", "unknown script type 'NoSuchScript'"}},
+      {"unknown field", {"unknown_field.json", "/entities/0/scripts/0/fields/colour", "has no field 'colour'"}},
+      {"bad reference", {"bad_reference.json", "/fields/other", "no entity at path 'nobody/here'"}},
+      {"bad value", {"bad_value.json", "/entities/0/position", "expected numbers"}},
+      {"bad include", {"missing_part.json", "cannot open"}},
+      {"bad override", {"scene catalogue entry 'bad override'", "/overrides/walker/StepCounter/nosuch", "has no field 'nosuch'"}},
+      {"not built", {"not in this build yet"}},
+      {"no such scene", {"no scene named 'no such scene'"}},
+  };
+  for (const auto& c : cases) {
+    SessionOptions o;
+    o.scene = c.scene;
+    o.dataDir = kFixtures;
+    Session bad(o);
+    EXPECT_FALSE(bad.ok()) << c.scene;
+    for (const auto& part : c.expected) EXPECT_NE(bad.error().find(part), std::string::npos) << c.scene << ": " << bad.error();
+  }
+}
+
+TEST_F(EngineScene, ASceneRequestForAScreenNotBuiltKeepsTheCurrentScene) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  engine::loadScene("not built");
+  s.runFrames(2);
+  EXPECT_EQ(s.engine().activeSceneName(), "walk");
+  EXPECT_TRUE(s.entity("walker"));
+}
+
+}  // namespace
