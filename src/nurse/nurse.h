@@ -1,0 +1,77 @@
+#pragma once
+// The nurse: where she stands, what she carries (three slots), the player's orders to her
+// (equipment, slots, stations), her walks between the cupboard, the two diagnostic chairs
+// and the two beds, and her arrival, which hands over to the inventory or to a station.
+#include <string>
+#include <vector>
+
+#include "nurse/route_table.h"
+#include "platform/platform.h"
+
+class nurse : public engine::ScriptOf<nurse> {
+ public:
+  static constexpr const char* kTypeName = "nurse";
+  static void declare(engine::ScriptDecl<nurse>& d);
+
+  // Where she stands; at most one is true, all five are false while she walks. Class-wide,
+  // so every mission scene sets them again when it is built.
+  static inline bool _IsonEventry = false;
+  static inline bool _IsonChair1 = false;
+  static inline bool _IsonChair2 = false;
+  static inline bool _IsonBed1 = false;
+  static inline bool _IsonBed2 = false;
+  // Set and cleared by the station that plays a treatment; she takes no orders meanwhile.
+  static inline bool _IsonTreatment = false;
+  // Set when the thermometer is tapped; the first-day tutorial reads and clears it.
+  static inline bool handControl = false;
+  static void resetStatics();
+
+  engine::PickHit hit;
+  engine::Ref<engine::SpriteRenderer> myRenderer;
+  std::string BackVeiw, sideVeiw;
+  engine::EntityRef thermo, bandage, injection, stetho, cotton, bpMachine, medicine;
+  // What she carries, in the order collected; index i shows in slot "eventary<i+1>".
+  std::vector<engine::EntityRef> Eventrylist;
+  // True while she stands still and takes orders.
+  bool StopRepeatMovement = false;
+  // The equipment tapped last: what she collects when she reaches the cupboard.
+  engine::EntityRef myTreatmentObjects;
+  std::string mysprite;
+  engine::Ref<engine::Animator> animNurse;
+  engine::Ref<engine::Animator> animPateint;
+  std::string path;
+  bool _addListTime = false;
+  engine::EntityRef reSpawn;
+  int _MaxInventorySize = 0;
+  engine::Ref<engine::AudioSource> myaudio;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  // Position codes: 0 chair 1, 1 cupboard, 2 bed 1, 3 bed 2, 4 chair 2, 5 walking.
+  void OnCompleteMovement(int z);
+  void RemoveFromInventory(int toRemove);
+  void RefreshSprite();
+  // Collects `toAdd` at the cupboard, or walks there first.
+  void AddToInventory(engine::EntityRef toAdd);
+
+  // Route steps (invoked by name when the previous leg ends; the first of each route is
+  // started by an order) and arrival steps.
+#define NURSE_DECLARE_STEP(route, step, ...) void step();
+  NURSE_ROUTE_STEPS(NURSE_DECLARE_STEP)
+#undef NURSE_DECLARE_STEP
+#define NURSE_DECLARE_ARRIVAL(step, ...) void step();
+  NURSE_ARRIVAL_STEPS(NURSE_DECLARE_ARRIVAL)
+#undef NURSE_DECLARE_ARRIVAL
+
+  // The nurse on "nurse".
+  static nurse& instance();
+
+ private:
+  struct RouteStep;
+  struct Arrival;
+  void walk(const RouteStep& step);
+  void arrive(const Arrival& arrival);
+  void takeOrders();
+};

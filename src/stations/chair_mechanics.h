@@ -1,0 +1,82 @@
+#pragma once
+// What the two diagnostic chairs share: the tap that seats a selected patient, the walk
+// in, the need draw, the treatment check with the nurse, the second need and the way out
+// past the pharmacy. Each chair keeps its own fields under its own names and hands them
+// here, together with the rules in which the chairs differ (ChairRules).
+#include <vector>
+
+#include "platform/platform.h"
+
+class Move;
+
+struct ChairRules {
+  const char* entityName;  // what the tap must hit, and how other stations find the chair
+  const char* patientTag;  // the seated patient's tag
+  const char* walkInSide;  // first leg of the walk in
+  const char* walkInBack;  // second leg, into the chair
+  bool Move::*treatmentFlag;
+  bool Move::*bedFlag;
+  bool Move::*roomFlag;
+  bool Move::*labFlag;
+  bool Move::*otFlag;
+  bool* nurseHere;          // the nurse's place flag for this chair
+  double checkDelay;        // seconds from an equipment icon to the treatment check
+  const char* checkStep;    // the chair's treatment check, by name
+};
+
+// The chair's own fields, as the mechanics reach them.
+struct ChairFields {
+  engine::EntityRef* patient = nullptr;  // the chair's current patient
+  bool* free = nullptr;
+  bool* tapLock = nullptr;
+  std::vector<engine::EntityRef>* firstList = nullptr;
+  std::vector<engine::EntityRef>* secondList = nullptr;
+  engine::EntityRef* disease = nullptr;
+  engine::EntityRef* currentDisease = nullptr;
+  engine::EntityRef* mynurse = nullptr;
+  engine::PickHit* hit = nullptr;
+  bool* tutorialflow = nullptr;  // chair 1 only
+  bool* dControlhand = nullptr;  // chair 1 only
+};
+
+class ChairMechanics {
+ public:
+  explicit ChairMechanics(const ChairRules& rules) : rules_(rules) {}
+  void bind(engine::Script& owner, const ChairFields& fields) {
+    owner_ = &owner;
+    f_ = fields;
+  }
+
+  void setUp();
+  void tapHandling();
+  void nextmove();
+  void StopAnim();
+  engine::Task chooseDisease();
+  // What the need shown means; an equipment need is checked after rules.checkDelay.
+  engine::Task comparision();
+  void CheckTreatmentPoint();
+  void choice();
+  void ReadyForPharmacy();
+  void AgainBimari();
+  engine::Task chooseDisease2();
+  engine::Task pharmacyMove(engine::EntityRef leaving);
+  void movestatechange();
+  void backsprite();
+  engine::Task waitForExit(engine::EntityRef leaving);
+
+  // The patient the chair is dealing with: seated (or walking in) on it, not one that has
+  // left the chair and may still carry its tag. None when the chair is free.
+  engine::EntityRef currentPatient() const;
+
+ private:
+  Move& record(engine::EntityRef patient) const;
+  void showNeed(engine::EntityRef tmpl);
+  engine::Entity& nurseEntity() const;
+
+  const ChairRules& rules_;
+  engine::Script* owner_ = nullptr;
+  ChairFields f_;
+  // The patient on the way out. Only one can be: the next patient cannot finish its
+  // treatment before the previous one's way out is over.
+  engine::EntityRef leaving_;
+};
