@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The headless command as a user runs it: summary line, dumps, exit codes, input files.
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() {  # check NAME EXPECTED_CODE PATTERN -- command...
+  local name=$1 code=$2 pattern=$3
+  shift 4
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$code" ] || ! grep -q -E -- "$pattern" "$work/out" "$work/err"; then
+    echo "FAIL $name: exit $got (wanted $code), output:"; cat "$work/out" "$work/err"; fail=1
+  else
+    echo "ok   $name"
+  fi
+}
+
+check "mission 5 runs 30 s with patients seated and a running clock" 0 \
+  '"ended":"running","frames":1800,"mission":5,"patients_left":7,"scene":"05","score":0,"spawned":2' -- \
+  "$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p"
+"$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p" --dump timevalue | head -1 | grep -q '"text":"01 : 10"' \
+  && echo "ok   clock label shows the time left" || { echo "FAIL clock label"; fail=1; }
+last=$("$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p" --dump "Main Camera" | tail -1)
+echo "$last" | grep -q '^{"ended"' && echo "ok   summary is the last line" || { echo "FAIL summary not last: $last"; fail=1; }
+
+printf '# tap a patient and nothing else\n6 tap tag:sick\n' > "$work/tap.txt"
+check "a tap on a patient breaks nothing" 0 '"ended":"running"' -- \
+  "$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p" --input "$work/tap.txt"
+printf '1 tap\n' > "$work/bad.txt"
+check "a bad input line is refused" 2 "bad.txt:1: 'tap' needs" -- \
+  "$bin" --headless --scene 05 --seconds 1 --input "$work/bad.txt"
+check "a missing input file is refused" 2 "cannot open the input file" -- \
+  "$bin" --headless --scene 05 --seconds 1 --input "$work/none.txt"
+check "bad arguments are refused" 2 "unknown option '--fly'" -- "$bin" --headless --seconds 1 --fly
+check "an unknown scene is refused" 2 "no scene named 'xx'" -- "$bin" --headless --scene xx --seconds 1
+check "without a scene the game opens mission 2" 0 '"mission":2,.*"scene":"02"' -- "$bin" --headless --seconds 1 --prefs "$work/p"
+
+"$bin" --headless --scene 05 --mission 5 --seconds 20 --seed 4 --prefs "$work/p" --input "$work/tap.txt" --record "$work/rec.txt" > "$work/a"
+"$bin" --headless --scene 05 --mission 5 --seconds 20 --seed 4 --prefs "$work/p" --input "$work/rec.txt" > "$work/b"
+grep -q tap "$work/rec.txt" && cmp -s "$work/a" "$work/b" && echo "ok   a recorded run replays to the same summary" \
+  || { echo "FAIL record/replay"; cat "$work/rec.txt" "$work/a" "$work/b"; fail=1; }
+exit $fail
