@@ -4,6 +4,7 @@
 
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/window_run.h"
 #include "platform/core/log.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,5 @@ int main(int argc, char** argv) {
   }
   engine::setVerboseLog(options->verbose);
   if (options->headless) return runHeadless(*options);
-  std::cerr << "hospital: the window front end is not in this build yet; use --headless\n";
-  return 1;
+  return runWindow(*options);
 }

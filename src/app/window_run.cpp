@@ -1,0 +1,139 @@
+#include "app/window_run.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/session.h"
+#include "platform/backend/sdl/backend.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// At most this many logic frames per display frame: a long stall (a debugger, a slow
+// disk) must not make the game race to catch up.
+constexpr int kMaxFramesPerRender = 4;
+
+SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio) {
+  SessionOptions so;
+  so.scene = o.scene;
+  so.mission = o.mission;
+  so.seed = o.seedGiven ? o.seed : static_cast<uint32_t>(Clock::now().time_since_epoch().count());
+  so.prefsDir = o.prefsDir.empty() ? engine::Prefs::defaultDir() : o.prefsDir;
+  if (!o.dataDir.empty()) so.dataDir = o.dataDir;
+  if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
+  so.audio = audio;
+  return so;
+}
+
+}  // namespace
+
+int runWindow(const Options& o) {
+  const auto launched = Clock::now();
+  bool shot = !o.screenshotFile.empty();
+  engine::sdl::WindowOptions wo;
+  wo.title = "Kelvora Hospital Simulator";
+  wo.fullscreen = o.fullscreen;
+  // A screenshot needs no display: without one it renders offscreen.
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  wo.offscreen = shot && !(display && *display) && !(wayland && *wayland);
+  std::string error;
+  auto backend = engine::sdl::Backend::create(wo, error);
+  if (!backend) {
+    std::cerr << "hospital: " << error << " (the --headless option runs without a display)\n";
+    return 1;
+  }
+  SessionOptions so = sessionOptions(o, &backend->audio());
+  if (!backend->loadAssets(so.assetsDir, error)) std::cerr << "hospital: art not loaded: " << error << "\n";
+
+  std::vector<InputEvent> events;
+  if (!o.inputFile.empty()) {
+    auto parsed = readInputScript(o.inputFile, error);
+    if (!parsed) {
+      std::cerr << "hospital: " << error << "\n";
+      return 2;
+    }
+    events = std::move(*parsed);
+  }
+  Session session(so);
+  if (!session.ok()) {
+    std::cerr << "hospital: " << session.error() << "\n";
+    return 2;
+  }
+  session.schedule(std::move(events));
+  std::ofstream record;
+  if (!o.recordFile.empty()) {
+    record.open(o.recordFile);
+    if (!record) {
+      std::cerr << "hospital: cannot write " << o.recordFile << "\n";
+      return 2;
+    }
+    record << "# recorded by hospital --scene " << o.scene << " --mission " << o.mission << " --seed " << so.seed << "\n";
+    record.flush();
+    session.record(&record);
+  }
+
+  engine::RenderList list;
+  if (shot) {
+    // As fast as the machine goes: the picture is of game time, not of the wall clock.
+    session.runSeconds(o.seconds);
+    session.engine().buildRenderList(list);
+    if (!backend->renderToPng(list, o.screenshotFile, error)) {
+      std::cerr << "hospital: " << error << "\n";
+      return 1;
+    }
+    std::cout << session.summary().dump() << std::endl;
+    return 0;
+  }
+
+  long long lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
+  engine::InputBatch batch, carried;
+  bool inBackground = false, firstPresented = false;
+  double owed = 0;
+  auto last = Clock::now();
+  for (;;) {
+    backend->pollEvents(batch);
+    if (batch.quit) break;
+    if (batch.appPaused || batch.appResumed) {
+      inBackground = batch.appPaused && !batch.appResumed;
+      // The scripts hear of it in a frame of its own; logic then stops until the return.
+      engine::InputBatch note;
+      note.appPaused = batch.appPaused;
+      note.appResumed = batch.appResumed;
+      session.frame(note);
+      last = Clock::now();
+      owed = 0;
+    }
+    auto now = Clock::now();
+    owed += std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (inBackground) {
+      owed = 0;
+      SDL_Delay(50);
+      continue;
+    }
+    carried.taps.insert(carried.taps.end(), batch.taps.begin(), batch.taps.end());
+    carried.back = carried.back || batch.back;
+    int ran = 0;
+    while (owed >= engine::kFrameSeconds && ran < kMaxFramesPerRender) {
+      session.frame(carried);
+      carried = {};
+      owed -= engine::kFrameSeconds;
+      ++ran;
+    }
+    if (ran == kMaxFramesPerRender) owed = 0;
+    session.engine().buildRenderList(list);
+    backend->render(list);
+    if (!firstPresented) {
+      firstPresented = true;
+      engine::logDebug("first frame presented after " +
+                       std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - launched).count()) + " ms");
+    }
+    if (lastFrame >= 0 && session.engine().frame() >= lastFrame) break;
+  }
+  std::cout << session.summary().dump() << std::endl;
+  return 0;
+}
