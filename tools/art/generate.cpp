@@ -80,15 +80,16 @@ Vars motionVars(const std::string& motion, int frame, int frames) {
     bobF = -breath;
     if (frame == frames - 1) eyes = "closed";  // one short blink per cycle
   } else if (motion == "treat") {
-    // Both hands forward at chest height, working in small alternating strokes.
-    armL = -30 - 10 * s;
-    armR = -30 + 10 * s;
+    // One hand held in, the other reaching out to the patient with a pad, dabbing.
+    armL = -14 - 4 * s;
+    armR = 30 + 10 * s;
+    held = "swab";
     bobF = 1.0 * std::abs(s);
-    headTilt = 4;
+    headTilt = 3 * s;
   } else if (motion == "handover") {
     // Reach out with the box, hold it out, come back.
     double u = std::sin(pi * std::min(1.0, t * 1.25));
-    armR = 75 * u;
+    armR = 62 * u;
     held = u > 0.2 ? "box" : "none";
     bobF = 2 * u;
   } else if (motion == "sleep") {

@@ -1,0 +1,124 @@
+// Checks the built manifest against the names the game loads (required_names.json):
+// every sprite and animation set is there with its states, frames point at sprites,
+// rectangles lie inside their atlas and never overlap another picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json load(const fs::path& p) {
+  std::ifstream in(p);
+  if (!in) throw std::runtime_error("cannot read " + p.string());
+  return json::parse(in);
+}
+
+// Width and height from a PNG's IHDR chunk.
+std::pair<int, int> pngSize(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), 24);
+  if (!in || h[1] != 'P' || h[12] != 'I') throw std::runtime_error("not a PNG: " + p.string());
+  auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+  return {be(16), be(20)};
+}
+
+class Manifest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    manifest = load(ART_MANIFEST);
+    required = load(ART_REQUIRED);
+  }
+  static json manifest, required;
+};
+json Manifest::manifest, Manifest::required;
+
+TEST_F(Manifest, HasEverySpriteTheGameLoadsAtItsSize) {
+  EXPECT_EQ(manifest.at("pixels_per_unit"), 100);
+  const json& sprites = manifest.at("sprites");
+  for (auto& [name, size] : required.at("sprites").items()) {
+    ASSERT_TRUE(sprites.contains(name)) << name;
+    const json& s = sprites[name];
+    for (int axis = 0; axis < 2; ++axis) {
+      if (size[axis].is_null()) continue;
+      double want = size[axis].get<double>() * 100, got = s.at(axis == 0 ? "w" : "h").get<double>();
+      EXPECT_NEAR(got, want, 1.0) << name << (axis == 0 ? " width" : " height");
+    }
+  }
+}
+
+TEST_F(Manifest, HasEveryAnimationSetWithItsStatesAndTriggers) {
+  const json& anims = manifest.at("animations");
+  const json& sprites = manifest.at("sprites");
+  for (auto& [name, want] : required.at("animations").items()) {
+    ASSERT_TRUE(anims.contains(name)) << name;
+    const json& a = anims[name];
+    EXPECT_EQ(a.at("default"), want.at("default")) << name;
+    for (auto& st : want.at("states")) {
+      ASSERT_TRUE(a.at("states").contains(st)) << name << " " << st;
+      const json& state = a["states"][st.get<std::string>()];
+      EXPECT_GE(state.at("frames").size(), 2u) << name << " " << st;
+      EXPECT_GT(state.at("fps").get<double>(), 0) << name;
+    }
+    const json triggers = want.value("triggers", json::object());
+    for (auto& [trigger, state] : triggers.items())
+      EXPECT_EQ(a.at("triggers").value(trigger, ""), state) << name << " trigger " << trigger;
+    for (auto& [st, state] : a.at("states").items()) {
+      for (auto& f : state.at("frames")) EXPECT_TRUE(sprites.contains(f)) << name << " frame " << f;
+      if (!state.at("loop").get<bool>() && state.contains("next"))
+        EXPECT_TRUE(a["states"].contains(state["next"].get<std::string>())) << name;
+    }
+  }
+  // The hand-over plays once and returns to idle.
+  const json& handover = anims.at("pharmacist").at("states").at("pharmacy");
+  EXPECT_FALSE(handover.at("loop").get<bool>());
+  EXPECT_EQ(handover.at("next"), "idle");
+  // Walk cycles are 4 to 6 frames.
+  for (int id = 1; id <= 12; ++id)
+    for (const char* v : {"front", "side", "back"}) {
+      std::string set = std::string("animations/") + v + "_" + std::to_string(id);
+      size_t n = anims.at(set).at("states").begin()->at("frames").size();
+      EXPECT_TRUE(n >= 4 && n <= 6) << set << " has " << n << " frames";
+    }
+}
+
+TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlap) {
+  const fs::path dir = fs::path(ART_MANIFEST).parent_path();
+  std::vector<std::pair<int, int>> sizes;
+  for (auto& a : manifest.at("atlases")) sizes.push_back(pngSize(dir / a.get<std::string>()));
+  ASSERT_FALSE(sizes.empty());
+  std::map<std::tuple<int, int, int>, std::pair<int, int>> distinct;  // (atlas, x, y) -> (w, h)
+  for (auto& [name, s] : manifest.at("sprites").items()) {
+    int atlas = s.at("atlas"), x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
+    ASSERT_GE(atlas, 0);
+    ASSERT_LT(atlas, static_cast<int>(sizes.size())) << name;
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_GE(x, 1) << name;  // a transparent border all round
+    EXPECT_GE(y, 1) << name;
+    EXPECT_LE(x + w + 1, sizes[atlas].first) << name;
+    EXPECT_LE(y + h + 1, sizes[atlas].second) << name;
+    auto [it, fresh] = distinct.insert({{atlas, x, y}, {w, h}});
+    if (!fresh) EXPECT_EQ(it->second, std::make_pair(w, h)) << name << " shares a corner with another size";
+  }
+  std::vector<std::tuple<int, int, int, int, int>> r;
+  for (auto& [k, v] : distinct) r.push_back({std::get<0>(k), std::get<1>(k), std::get<2>(k), v.first, v.second});
+  for (size_t a = 0; a < r.size(); ++a)
+    for (size_t b = a + 1; b < r.size(); ++b) {
+      auto [pa, xa, ya, wa, ha] = r[a];
+      auto [pb, xb, yb, wb, hb] = r[b];
+      bool overlap = pa == pb && xa < xb + wb && xb < xa + wa && ya < yb + hb && yb < ya + ha;
+      EXPECT_FALSE(overlap) << "atlas " << pa << " at " << xa << "," << ya << " and " << xb << "," << yb;
+    }
+}
+
+}  // namespace
