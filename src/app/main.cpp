@@ -6,6 +6,24 @@
 #include "app/options.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_catalogue.h"
+
+namespace {
+
+// The scenes that exist in this build, one a line.
+int listScenes() {
+  engine::SceneCatalogue catalogue;
+  std::string error;
+  if (!catalogue.load(std::string(HOSPITAL_DATA_DIR) + "/scenes/catalogue.json", error)) {
+    std::cerr << "hospital: " << error << "\n";
+    return 2;
+  }
+  for (const auto& [name, entry] : catalogue.entries())
+    if (!entry.file.empty()) std::cout << name << "\n";
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +32,8 @@ int main(int argc, char** argv) {
       std::cout << usageText();
       return 0;
     }
+  for (const auto& a : args)
+    if (a == "--list-scenes") return listScenes();
   std::string error;
   auto options = parseOptions(args, error);
   if (!options) {
