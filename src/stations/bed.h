@@ -2,10 +2,10 @@
 // Bed 1 ("bed1", collider tag "bed"): takes a patient that a diagnostic chair sent to a bed,
 // lays it down, draws its next need, and either waits for the nurse (equipment) or for the
 // examination room, laboratory or theatre to take the patient away.
-// The walking and need logic is shared with bed2 (bed_core.h); this class keeps the names.
 #include <vector>
 
 #include "platform/platform.h"
+#include "stations/bed_mechanics.h"
 
 class bed : public engine::ScriptOf<bed> {
  public:
@@ -35,34 +35,39 @@ class bed : public engine::ScriptOf<bed> {
   engine::EntityRef mynurse;
 
  public:
+  bed();
   void start() override;
   void update() override;
 
   // Walk in from diagnostic chair 1, then from chair 2 (named completion steps).
-  void MoveonBedfromchair1();
-  void for2();
-  void for3();
-  void StopAnim1();
-  void MoveonBedfromchair2();
-  void ch2for2();
-  void ch2for3();
-  void ch2StopAnim1();
+  void MoveonBedfromchair1() { mech_.walkFront(kRules.fromChair1); }
+  void for2() { mech_.walkSide(kRules.fromChair1); }
+  void for3() { mech_.walkBack(kRules.fromChair1); }
+  void StopAnim1() { mech_.lieDown(); }
+  void MoveonBedfromchair2() { mech_.walkFront(kRules.fromChair2); }
+  void ch2for2() { mech_.walkSide(kRules.fromChair2); }
+  void ch2for3() { mech_.walkBack(kRules.fromChair2); }
+  void ch2StopAnim1() { mech_.lieDown(); }
 
-  engine::Task BedBimari();
-  engine::Task ShowBimari();
+  engine::Task BedBimari() { return mech_.drawNeed(); }
+  engine::Task ShowBimari() { return mech_.showNeed(); }
   // Called by the nurse's arrival at "bed1": treats the lying patient if she carries the
   // item its need icon asks for.
-  void CheckTreatmentPointForBed();
+  void CheckTreatmentPointForBed() { mech_.checkTreatment(); }
 
-  // The way out past the pharmacy.
-  engine::Task pharmacyMove1();
-  void pharamcyside1();
-  void pharamcyFront2();
-  void pharamcy3();
-  void backsprite();
-  engine::Task waitForExit();
+  // The way out past the pharmacy, for the patient just treated here.
+  engine::Task pharmacyMove1(engine::EntityRef treated) { return mech_.afterTreatment(treated); }
+  void pharamcyside1() { mech_.wayOutLeg(1); }
+  void pharamcyFront2() { mech_.wayOutLeg(2); }
+  void pharamcy3() { mech_.wayOutLeg(3); }
+  void backsprite() { mech_.backsprite(); }
+  engine::Task waitForExit(engine::EntityRef leaving) { return mech_.waitForExit(leaving); }
+
+  // The patient lying on this bed or walking onto it ("bedsick"); none while it is free.
+  engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+
+  static const BedRules kRules;
 
  private:
-  friend struct BedAccess;
-  engine::EntityRef leaving_;  // the treated patient whose way out is running
+  BedMechanics mech_;
 };

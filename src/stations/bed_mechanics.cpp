@@ -1,0 +1,277 @@
+#include "stations/bed_mechanics.h"
+
+#include <string>
+
+#include "mission/GamePlay.h"
+#include "mission/Move.h"
+#include "mission/patients.h"
+#include "nurse/nurse.h"
+#include "stations/DaigonistChair.h"
+#include "stations/DaigonistChair2.h"
+
+using namespace engine;
+
+namespace {
+
+std::string lookOf(BedLook look, int id) {
+  switch (look) {
+    case BedLook::Front:
+      return "animations/front_" + std::to_string(id);
+    case BedLook::Side:
+      return "animations/side_" + std::to_string(id);
+    case BedLook::Back:
+      return "animations/back_" + std::to_string(id);
+  }
+  return {};
+}
+
+int idOf(const Entity& patient) { return patient.script<patients>()->id; }
+
+void putLook(Entity& patient, BedLook look) { patient.animator->setController(lookOf(look, idOf(patient))); }
+
+// The diagnostic chair a patient leaves for this bed: it is free again, and can be
+// tapped again, the moment the walk starts.
+void freeChair(int chair) {
+  if (chair == 1)
+    find("DaigonistChair")->script<DaigonistChair>()->_chairFree1 = true;
+  else
+    find("DaigonistChair2")->script<DaigonistChair2>()->_chairFree2 = true;
+}
+
+void enableChairCollider(int chair) { find(chair == 1 ? "DaigonistChair" : "DaigonistChair2")->collider->enabled = true; }
+
+void unlockChairTaps(int chair) {
+  if (chair == 1)
+    find("DaigonistChair")->script<DaigonistChair>()->stopDoubleClick = false;
+  else
+    find("DaigonistChair2")->script<DaigonistChair2>()->stopDoubleClick2 = false;
+}
+
+}  // namespace
+
+Move& BedMechanics::record(EntityRef patient) const {
+  Move* m = patient->script<Move>();
+  if (!m) throwNoneHandle("Move on a bed's patient");
+  return *m;
+}
+
+Entity& BedMechanics::nurseEntity() const { return **f_.mynurse; }
+
+void BedMechanics::walk(EntityRef who, const char* path, float time, const char* next) {
+  MoveArgs m;
+  m.path = path;
+  m.time = time;
+  m.easetype = kEaseLinear;
+  m.onComplete = next;
+  m.oncompleteTarget = owner_->entity();
+  moveAlongPath(who, m);
+}
+
+void BedMechanics::setUp() {
+  *f_.free = true;
+  GamePlay::Bedlist.push_back(owner_->entity());
+  *f_.mynurse = find("nurse");
+}
+
+void BedMechanics::tap() {
+  if (!game().pointerDown()) return;
+  *f_.hit = game().pick();
+  GamePlay& play = GamePlay::instance();
+  if (!*f_.hit || f_.hit->name != rules_.entityName || !*f_.free || !play.patientClicked) return;
+  // From here the selection is used up, whether or not the bed takes the patient.
+  EntityRef p = play.patientClicked;
+  *f_.patient = p;
+  play.patientClicked = {};
+  Move& m = record(p);
+  if (m.moveState != 3) return;
+  if (m.sickForBed) {
+    *f_.free = false;
+    p->animator->enabled = true;
+    walkFront(rules_.fromChair1);
+    unlockChairTaps(1);
+  } else if (m.sickForBedfromChair2) {
+    *f_.free = false;
+    p->animator->enabled = true;
+    walkFront(rules_.fromChair2);
+    unlockChairTaps(2);
+  }
+}
+
+void BedMechanics::walkFront(const BedWalkIn& w) {
+  EntityRef p = *f_.patient;
+  freeChair(w.chair);
+  putLook(*p, BedLook::Front);
+  walk(p, w.frontPath, w.frontTime, w.sideStep);
+  // The chair's need icon goes with the patient's first step off the chair.
+  destroy(p->child(1));
+  enableChairCollider(w.chair);
+}
+
+void BedMechanics::walkSide(const BedWalkIn& w) {
+  EntityRef p = *f_.patient;
+  p->sprite->flipX = true;
+  putLook(*p, BedLook::Side);
+  walk(p, w.sidePath, w.sideTime, w.backStep);
+  if (w.flipAfterSideStart) p->sprite->flipX = true;
+}
+
+void BedMechanics::walkBack(const BedWalkIn& w) {
+  EntityRef p = *f_.patient;
+  putLook(*p, BedLook::Back);
+  walk(p, w.backPath, w.backTime, w.lieStep);
+  // Lying patients are tapped through the bed (the nurse's order) until a room need shows.
+  p->collider->enabled = false;
+}
+
+void BedMechanics::lieDown() {
+  EntityRef p = *f_.patient;
+  p->sprite->flipX = rules_.flipWhileLying;
+  p->animator->enabled = false;
+  p->setPosition(rules_.lyingPosition);
+  p->sprite->sprite = "sleep/sleep_" + std::to_string(idOf(*p));
+  owner_->startSequence(drawNeed());
+  p->tag = rules_.lyingTag;
+}
+
+Task BedMechanics::drawNeed() {
+  EntityRef p = *f_.patient;
+  co_await wait(1);
+  const std::vector<EntityRef>& list = *f_.needList;
+  if (list.empty()) {
+    // No mission sends patients to a bed before its list has entries; a scene that does
+    // is wrong data, and the patient is left lying.
+    logInfo(std::string(rules_.entityName) + ": empty need list, no need drawn");
+    co_return;
+  }
+  EntityRef tmpl = list[static_cast<size_t>(randomRange(0, static_cast<int>(list.size())))];
+  EntityRef icon = instantiate(tmpl, {0, 0, 0});
+  icon->setParent(p, {0, 3, 0});
+  *f_.disease = icon;
+  *f_.currentDisease = icon;
+
+  Move& m = record(p);
+  const std::string& need = icon->tag;
+  int referral = 0;
+  if (need == "E.Room")
+    referral = 4;
+  else if (need == "bloodtest" || need == "xray")
+    referral = 6;
+  else if (need == "operationTheater")
+    referral = 7;
+
+  if (referral != 0) {
+    m.*rules_.roomFlag = true;
+    m.moveState = referral;
+    // The patient can be selected again and sent on; the bed stays taken until it is.
+    p->collider->enabled = true;
+    p->collider->size = {3, 4, 0.2f};
+    owner_->self().collider->enabled = false;
+  } else {
+    owner_->self().collider->enabled = true;
+    owner_->startSequence(showNeed());
+    m.*rules_.treatmentFlag = true;
+    m.TreatmentonChair = false;
+  }
+}
+
+Task BedMechanics::showNeed() {
+  co_await wait(3);
+  // A nurse already waiting here with the right item treats without another tap.
+  EntityRef icon = *f_.currentDisease;
+  if (icon && icon->tag != "E.Room") checkTreatment();
+}
+
+void BedMechanics::checkTreatment() {
+  EntityRef icon = *f_.currentDisease;
+  if (!icon || !*rules_.nurseHere) return;
+  Entity& n = nurseEntity();
+  nurse* carer = n.script<nurse>();
+  const std::vector<EntityRef>& items = carer->Eventrylist;
+  size_t match = items.size();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i]->tag == icon->tag) {
+      match = i;
+      break;
+    }
+    n.animator->enabled = false;
+  }
+  if (match == items.size()) return;
+
+  n.animator->enabled = true;
+  nurse::_IsonTreatment = true;
+  n.animator->setController("treatment_0");
+  destroy(icon);
+  EntityRef p = *f_.patient;
+  Move& m = record(p);
+  m.*rules_.treatmentFlag = false;
+  m.moveState = 10;
+  p->tag = rules_.leavingTag;
+  owner_->startSequence(afterTreatment(p));
+  carer->RemoveFromInventory(static_cast<int>(match));
+}
+
+Task BedMechanics::afterTreatment(EntityRef treated) {
+  if (record(treated).moveState != 10) co_return;
+  co_await wait(2);
+  nurse::_IsonTreatment = false;
+  treated->animator->enabled = true;
+  treated->sprite->flipX = false;
+  nurseEntity().animator->setController("idle pose_0");
+  // The next patient may come while this one is still walking to the counter.
+  *f_.free = true;
+  leaving_ = treated;
+  wayOutLeg(0);
+}
+
+void BedMechanics::wayOutLeg(int index) {
+  const BedWayOutLeg& leg = rules_.wayOut[index];
+  EntityRef p = leaving_;
+  if (leg.animatorOn) p->animator->enabled = true;
+  if (leg.flipOff) p->sprite->flipX = false;
+  putLook(*p, leg.look);
+  walk(p, leg.path, leg.time, leg.next);
+  if (leg.drawOrderAfter >= 0) p->sprite->sortingOrder = leg.drawOrderAfter;
+}
+
+void BedMechanics::backsprite() {
+  EntityRef p = leaving_;
+  p->animator->enabled = false;
+  p->sprite->sprite = "single/backsp_" + std::to_string(idOf(*p));
+  owner_->startSequence(waitForExit(p));
+}
+
+Task BedMechanics::waitForExit(EntityRef leaving) {
+  co_await wait(2);
+  leaving->animator->enabled = true;
+  record(leaving).moveState = 5;
+}
+
+EntityRef BedMechanics::currentPatient() const {
+  if (*f_.free) return {};
+  return *f_.patient;
+}
+
+void appendBedNeeds(int bedNumber, int mission, const BedNeedTemplates& t, std::vector<EntityRef>& list) {
+  auto add = [&list](std::initializer_list<EntityRef> entries) { list.insert(list.end(), entries); };
+  const bool one = bedNumber == 1;
+  if (mission >= 11 && mission <= 12) {
+    add({t.thermometer, t.stethascope, t.examineRoom});
+  } else if (mission >= 13 && mission <= 18) {
+    add({t.thermometer, t.stethascope, t.bpmachine, t.examineRoom});
+  } else if (mission >= 19 && mission <= 26) {
+    if (one)
+      add({t.examineRoom, t.thermometer, t.stethascope, t.examineRoom, t.bpmachine, t.examineRoom, t.blood});
+    else
+      add({t.examineRoom, t.thermometer, t.stethascope, t.injection, t.bpmachine, t.blood, t.blood, t.examineRoom});
+  } else if (mission >= 27 && mission <= 35) {
+    add({t.rayObject, t.examineRoom, t.thermometer, t.stethascope, t.examineRoom, t.bpmachine, t.injection, t.blood,
+         t.bandage});
+  } else if (mission >= 36 && mission <= 60) {
+    if (one)
+      add({t.blood, t.OT, t.examineRoom, t.rayObject, t.thermometer, t.rayObject, t.stethascope, t.examineRoom, t.OT,
+           t.bpmachine, t.medicine, t.injection, t.examineRoom, t.blood, t.injection, t.medicine, t.OT, t.examineRoom});
+    else
+      add({t.blood, t.OT, t.examineRoom, t.rayObject, t.thermometer, t.rayObject, t.stethascope, t.examineRoom, t.OT,
+           t.bpmachine, t.medicine, t.injection, t.blood, t.injection, t.medicine, t.OT});
+  }
+}
