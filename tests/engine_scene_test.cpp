@@ -123,6 +123,20 @@ TEST_F(EngineScene, BadSceneDataIsRejectedWithFilePlaceAndReason) {
   }
 }
 
+TEST_F(EngineScene, ASceneLoadTakesEffectAfterTheFrameAndKeptEntitiesSurviveIt) {
+  Session& s = start("walk", 0, 1, kFixtures);
+  engine::EntityRef walker = s.entity("walker"), music = s.entity("music");
+  engine::loadScene("copy");
+  EXPECT_EQ(s.engine().activeSceneName(), "walk") << "the rest of the requesting handler still runs here";
+  EXPECT_TRUE(walker);
+  s.frame();
+  EXPECT_EQ(s.engine().activeSceneName(), "copy");
+  EXPECT_FALSE(walker) << "handles into the old scene read none";
+  EXPECT_TRUE(music);
+  EXPECT_TRUE(music->findChild("speaker")) << "a kept entity keeps its children";
+  EXPECT_TRUE(s.entity("outsider"));
+}
+
 TEST_F(EngineScene, ASceneRequestForAScreenNotBuiltKeepsTheCurrentScene) {
   Session& s = start("walk", 0, 1, kFixtures);
   engine::loadScene("not built");
