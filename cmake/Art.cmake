@@ -50,9 +50,11 @@ add_custom_command(
 add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png")
 
 # Tests of the tool itself, and of the built manifest against the names the game uses.
-if(BUILD_TESTING AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests")
-  find_package(GTest)
+option(ART_TESTS "Build the art tool's tests" ON)
+if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests")
+  find_package(GTest QUIET)
   if(GTest_FOUND)
+    enable_testing()
     add_executable(artbuild_tests
       "${ART_ROOT}/tools/art/tests/template_test.cpp"
       "${ART_ROOT}/tools/art/tests/pack_test.cpp"

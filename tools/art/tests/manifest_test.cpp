@@ -74,8 +74,9 @@ TEST_F(Manifest, HasEveryAnimationSetWithItsStatesAndTriggers) {
       EXPECT_EQ(a.at("triggers").value(trigger, ""), state) << name << " trigger " << trigger;
     for (auto& [st, state] : a.at("states").items()) {
       for (auto& f : state.at("frames")) EXPECT_TRUE(sprites.contains(f)) << name << " frame " << f;
-      if (!state.at("loop").get<bool>() && state.contains("next"))
+      if (!state.at("loop").get<bool>() && state.contains("next")) {
         EXPECT_TRUE(a["states"].contains(state["next"].get<std::string>())) << name;
+      }
     }
   }
   // The hand-over plays once and returns to idle.
@@ -108,7 +109,9 @@ TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlap) {
     EXPECT_LE(x + w + 1, sizes[atlas].first) << name;
     EXPECT_LE(y + h + 1, sizes[atlas].second) << name;
     auto [it, fresh] = distinct.insert({{atlas, x, y}, {w, h}});
-    if (!fresh) EXPECT_EQ(it->second, std::make_pair(w, h)) << name << " shares a corner with another size";
+    if (!fresh) {
+      EXPECT_EQ(it->second, std::make_pair(w, h)) << name << " shares a corner with another size";
+    }
   }
   std::vector<std::tuple<int, int, int, int, int>> r;
   for (auto& [k, v] : distinct) r.push_back({std::get<0>(k), std::get<1>(k), std::get<2>(k), v.first, v.second});
