@@ -1,0 +1,195 @@
+// Taps through the letterbox, and the keys and window events the game listens to.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/backend.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "test_support.h"
+
+namespace {
+
+using engine::sdl::fitLetterbox;
+using engine::sdl::targetToVirtual;
+
+TEST(Letterbox, MapsTapsToVirtualPixelsAndDropsTapsInTheBars) {
+  struct Case {
+    float winW, winH, tx, ty;
+    bool hit;
+    float vx, vy;
+  };
+  const Case cases[] = {
+      {1280, 720, 0, 0, true, 0, 0},
+      {1280, 720, 1279.5f, 719.5f, true, 1279.5f, 719.5f},
+      {1920, 1080, 960, 540, true, 640, 360},
+      {1920, 1080, 0, 1079, true, 0, 719.33f},
+      {640, 360, 320, 90, true, 640, 180},
+      // Square window: a 1000 x 563 picture with bars of 218 px above and 219 below.
+      {1000, 1000, 500, 500, true, 640, 360.6f},
+      {1000, 1000, 500, 100, false, 0, 0},
+      {1000, 1000, 500, 217, false, 0, 0},
+      {1000, 1000, 500, 900, false, 0, 0},
+      // Wide window: bars of 640 px left and right.
+      {2560, 720, 1280, 360, true, 640, 360},
+      {2560, 720, 640, 0, true, 0, 0},
+      {2560, 720, 100, 360, false, 0, 0},
+      {2560, 720, 1920, 360, false, 0, 0},
+      // A 20:9 phone held sideways.
+      {2400, 1080, 1200, 540, true, 640, 360},
+      {2400, 1080, 200, 540, false, 0, 0},
+      {2400, 1080, 2150, 1000, true, 1273.33f, 666.67f},
+      {2400, 1080, 2170, 1000, false, 0, 0},
+      // A minimised window has no picture at all.
+      {0, 0, 0, 0, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.winW << "x" << c.winH << " tap " << c.tx << "," << c.ty);
+    float vx = -1, vy = -1;
+    const bool hit = targetToVirtual(fitLetterbox(c.winW, c.winH), c.tx, c.ty, vx, vy);
+    ASSERT_EQ(hit, c.hit);
+    if (c.hit) {
+      EXPECT_NEAR(vx, c.vx, 0.5f);
+      EXPECT_NEAR(vy, c.vy, 0.5f);
+    }
+  }
+}
+
+class BackendInput : public testing::Test {
+ public:
+  void SetUp() override {
+    sdltest::useDummyDrivers();
+    engine::sdl::WindowOptions options;
+    options.offscreen = true;
+    options.width = 2560;  // bars of 640 px left and right
+    options.height = 720;
+    std::string error;
+    backend_ = engine::sdl::Backend::create(options, error);
+    ASSERT_TRUE(backend_) << error;
+    backend_->pollEvents(batch_);  // whatever the window said on opening
+  }
+
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  void finger(float x, float y, SDL_TouchID touch = 1) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = touch;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    push(e);
+  }
+  void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    push(e);
+  }
+  void window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(backend_->window());
+    push(e);
+  }
+  void app(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    push(e);
+  }
+
+  std::unique_ptr<engine::sdl::Backend> backend_;
+  engine::InputBatch batch_;
+};
+
+TEST_F(BackendInput, ClicksAndFingersBecomeTapsOnceEach) {
+  click(1280, 360);                       // centre of the picture
+  click(100, 360);                        // left bar
+  click(1280, 360, SDL_BUTTON_RIGHT);     // not a tap
+  click(1280, 360, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // SDL's echo of a finger
+  finger(0.75f, 0.25f);                   // x 1920 is the right bar's first column
+  finger(0.5f, 0.25f);
+  finger(0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // SDL's echo of a click
+  backend_->pollEvents(batch_);
+  ASSERT_EQ(batch_.taps.size(), 2u);
+  EXPECT_NEAR(batch_.taps[0].vx, 640, 0.5f);
+  EXPECT_NEAR(batch_.taps[0].vy, 360, 0.5f);
+  EXPECT_NEAR(batch_.taps[1].vx, 640, 0.5f);
+  EXPECT_NEAR(batch_.taps[1].vy, 180, 0.5f);
+
+  backend_->pollEvents(batch_);
+  EXPECT_TRUE(batch_.taps.empty()) << "a batch holds only what happened since the last poll";
+}
+
+TEST_F(BackendInput, KeysWindowAndAppEventsGiveOneNoticePerTransition) {
+  struct Step {
+    const char* name;
+    void (*events)(BackendInput&);
+    bool back, paused, resumed, quit;
+  };
+  const Step steps[] = {
+      {"escape", [](BackendInput& t) { t.key(SDLK_ESCAPE); }, true, false, false, false},
+      {"Android back", [](BackendInput& t) { t.key(SDLK_AC_BACK); }, true, false, false, false},
+      {"held escape repeats are not new presses",
+       [](BackendInput& t) { t.key(SDLK_ESCAPE, KMOD_NONE, 1); }, false, false, false, false},
+      {"focus lost then minimised: one pause",
+       [](BackendInput& t) {
+         t.window(SDL_WINDOWEVENT_FOCUS_LOST);
+         t.window(SDL_WINDOWEVENT_MINIMIZED);
+       },
+       false, true, false, false},
+      {"still paused: no second notice",
+       [](BackendInput& t) { t.app(SDL_APP_WILLENTERBACKGROUND); }, false, false, false, false},
+      {"restored and focused: one resume",
+       [](BackendInput& t) {
+         t.window(SDL_WINDOWEVENT_RESTORED);
+         t.window(SDL_WINDOWEVENT_FOCUS_GAINED);
+       },
+       false, false, true, false},
+      {"phone to background and back within one frame",
+       [](BackendInput& t) {
+         t.app(SDL_APP_WILLENTERBACKGROUND);
+         t.app(SDL_APP_DIDENTERFOREGROUND);
+       },
+       false, true, true, false},
+      {"window closed", [](BackendInput& t) { t.window(SDL_WINDOWEVENT_CLOSE); }, false, false,
+       false, true},
+      {"quit", [](BackendInput& t) { t.app(SDL_QUIT); }, false, false, false, true},
+      {"nothing happened", [](BackendInput&) {}, false, false, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.events(*this);
+    backend_->pollEvents(batch_);
+    EXPECT_EQ(batch_.back, s.back);
+    EXPECT_EQ(batch_.appPaused, s.paused);
+    EXPECT_EQ(batch_.appResumed, s.resumed);
+    EXPECT_EQ(batch_.quit, s.quit);
+  }
+}
+
+TEST_F(BackendInput, F11AndAltEnterToggleFullscreen) {
+  ASSERT_FALSE(backend_->fullscreen());
+  key(SDLK_F11);
+  backend_->pollEvents(batch_);
+  EXPECT_TRUE(backend_->fullscreen());
+  key(SDLK_RETURN, KMOD_LALT);
+  backend_->pollEvents(batch_);
+  EXPECT_FALSE(backend_->fullscreen());
+  key(SDLK_RETURN);  // Enter alone is not a toggle
+  backend_->pollEvents(batch_);
+  EXPECT_FALSE(backend_->fullscreen());
+  EXPECT_FALSE(batch_.back);
+}
+
+}  // namespace
