@@ -68,9 +68,10 @@ class nurse : public engine::ScriptOf<nurse> {
   // The nurse on "nurse".
   static nurse& instance();
 
+  struct RouteStep;  // one row of the route table
+  struct Arrival;    // one arrival step
+
  private:
-  struct RouteStep;
-  struct Arrival;
   void walk(const RouteStep& step);
   void arrive(const Arrival& arrival);
   void takeOrders();

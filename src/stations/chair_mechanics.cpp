@@ -1,0 +1,247 @@
+#include "stations/chair_mechanics.h"
+
+#include <algorithm>
+
+#include "mission/GamePlay.h"
+#include "mission/Move.h"
+#include "mission/Waitchair.h"
+#include "mission/patients.h"
+#include "nurse/nurse.h"
+#include "screens/missionpage.h"
+#include "screens/pause.h"
+
+using namespace engine;
+
+namespace {
+std::string looks(const char* prefix, EntityRef patient) { return prefix + std::to_string(patient->script<patients>()->id); }
+
+void walk(EntityRef who, const char* path, float seconds, const char* next, EntityRef chair) {
+  MoveArgs m;
+  m.path = path;
+  m.time = seconds;
+  m.easetype = kEaseLinear;
+  m.onComplete = next;
+  m.oncompleteTarget = chair;
+  moveAlongPath(who, m);
+}
+}  // namespace
+
+Move& ChairMechanics::record(EntityRef patient) const {
+  Move* m = patient->script<Move>();
+  if (!m) throwNoneHandle("Move of the chair's patient");
+  return *m;
+}
+
+Entity& ChairMechanics::nurseEntity() const { return **f_.mynurse; }
+
+void ChairMechanics::setUp() {
+  *f_.free = true;
+  GamePlay::DaigoneChairlist.push_back(owner_->entity());
+  *f_.mynurse = find("nurse");
+}
+
+EntityRef ChairMechanics::currentPatient() const { return *f_.free ? EntityRef{} : *f_.patient; }
+
+void ChairMechanics::tapHandling() {
+  if (pause::_pause || *f_.tapLock || !game().pointerDown()) return;
+  *f_.hit = game().pick();
+  if (!*f_.hit || f_.hit->name != rules_.entityName) return;
+  GamePlay& gp = GamePlay::instance();
+  if (*f_.free && gp.patientClicked) {
+    // Taken from the selection even if refused below: the tap uses the selection up.
+    *f_.patient = gp.patientClicked;
+    gp.patientClicked = {};
+  }
+  EntityRef p = *f_.patient;
+  if (!p) return;
+  Move& m = record(p);
+  if (m.moveState != 0 || m.sickForBed) return;
+
+  m.moveState = 1;
+  logDebug(std::string(rules_.entityName) + ": patient accepted, moveState 1");
+  *f_.tapLock = true;
+  *f_.free = false;
+  GamePlay::chairlist.at(static_cast<size_t>(p->script<patients>()->Chairno))->script<Waitchair>()->_waitchairFree = true;
+  // It still holds the side set of its walk to the waiting chair.
+  p->animator->enabled = true;
+  if (f_.dControlhand) *f_.dControlhand = true;
+  p->sprite->sortingOrder = 2;
+  walk(p, rules_.walkInSide, 1.5f, "nextmove", owner_->entity());
+}
+
+void ChairMechanics::nextmove() {
+  EntityRef p = *f_.patient;
+  p->sprite->sortingOrder = 1;
+  p->collider->enabled = false;
+  p->animator->setController(looks("animations/back_", p));
+  walk(p, rules_.walkInBack, 2.0f, "StopAnim", owner_->entity());
+}
+
+void ChairMechanics::StopAnim() {
+  EntityRef p = *f_.patient;
+  p->animator->enabled = false;
+  owner_->startSequence(chooseDisease());
+  p->tag = rules_.patientTag;
+}
+
+void ChairMechanics::showNeed(EntityRef tmpl) {
+  EntityRef icon = instantiate(tmpl, {0, 0, 0});
+  icon->setParent(*f_.patient, {0, 4, 0});
+  *f_.disease = icon;
+  *f_.currentDisease = icon;
+}
+
+Task ChairMechanics::chooseDisease() {
+  EntityRef p = *f_.patient;
+  p->script<patients>()->SeatSpriteControl();
+  co_await wait(1);
+  const auto& list = *f_.firstList;
+  if (list.empty()) {
+    logInfo(std::string(rules_.entityName) + ": no need list for mission " + std::to_string(missionpage::missionno));
+    co_return;
+  }
+  EntityRef tmpl = list[static_cast<size_t>(randomRange(0, static_cast<int>(list.size())))];
+  showNeed(tmpl);
+  Move& m = record(p);
+  m.movelist.push_back(tmpl);
+  m.*rules_.treatmentFlag = true;
+  owner_->startSequence(comparision());
+}
+
+Task ChairMechanics::comparision() {
+  if (!*f_.currentDisease) co_return;
+  const std::string tag = (*f_.currentDisease)->tag;
+  EntityRef p = *f_.patient;
+  Move& m = record(p);
+  bool referral = true;
+  if (tag == "bed") {
+    m.moveState = 3;
+    m.*rules_.bedFlag = true;
+    p->sprite->flipX = true;
+  } else if (tag == "E.Room") {
+    m.moveState = 4;
+    m.*rules_.roomFlag = true;
+    p->sprite->flipX = true;
+  } else if (tag == "bloodtest" || tag == "xray") {
+    m.moveState = 6;
+    m.*rules_.labFlag = true;
+    p->collider->size = {3, 4, 0.2f};
+  } else if (tag == "operationTheater") {
+    m.moveState = 7;
+    m.*rules_.otFlag = true;
+  } else {
+    referral = false;
+  }
+  if (referral) {
+    // The patient is tapped next, to be sent on; the chair waits for the receiving station.
+    p->collider->enabled = true;
+    owner_->self().collider->enabled = false;
+    co_return;
+  }
+  m.*rules_.treatmentFlag = true;
+  // A tap on the chair now sends the nurse.
+  owner_->self().collider->enabled = true;
+  if (rules_.checkDelay > 0) co_await wait(rules_.checkDelay);
+  CheckTreatmentPoint();
+}
+
+void ChairMechanics::CheckTreatmentPoint() {
+  if (!*f_.currentDisease || !*rules_.nurseHere) return;
+  Entity& n = nurseEntity();
+  nurse& carrier = *n.script<nurse>();
+  const std::string need = (*f_.currentDisease)->tag;
+  if (carrier.Eventrylist.empty()) n.animator->enabled = false;
+  int match = -1;
+  for (size_t i = 0; i < carrier.Eventrylist.size(); ++i) {
+    if (carrier.Eventrylist[i]->tag == need) {
+      match = static_cast<int>(i);
+      break;
+    }
+    n.animator->enabled = false;
+  }
+  if (match < 0) return;  // she stands frozen at the chair; the need stays
+
+  n.animator->enabled = true;
+  nurse::_IsonTreatment = true;
+  n.animator->setController("treatment_0");
+  destroy(*f_.currentDisease);
+  if (f_.tutorialflow) *f_.tutorialflow = true;
+  *f_.tapLock = false;
+  owner_->invoke("choice", 2.0);
+  carrier._addListTime = true;
+  carrier.RemoveFromInventory(match);
+}
+
+void ChairMechanics::choice() {
+  nurseEntity().animator->setController("idle pose_0");
+  nurse::_IsonTreatment = false;
+  if (record(*f_.patient).moveState != 2 && missionpage::missionno >= 4) {
+    if (randomRange(1, 3) == 2)
+      AgainBimari();
+    else
+      ReadyForPharmacy();
+  } else {
+    ReadyForPharmacy();
+  }
+}
+
+void ChairMechanics::ReadyForPharmacy() {
+  Move& m = record(*f_.patient);
+  m.moveState = 10;
+  m.*rules_.treatmentFlag = false;
+  owner_->startSequence(pharmacyMove(*f_.patient));
+}
+
+void ChairMechanics::AgainBimari() {
+  record(*f_.patient).moveState = 2;
+  owner_->startSequence(chooseDisease2());
+}
+
+Task ChairMechanics::chooseDisease2() {
+  co_await wait(1);
+  EntityRef p = *f_.patient;
+  Move& m = record(p);
+  // Never the first need again. Drawing among the other entries keeps their weights and
+  // ends even when the list holds nothing else; then the patient simply leaves.
+  std::vector<EntityRef> eligible;
+  for (const EntityRef& t : *f_.secondList)
+    if (std::find(m.movelist.begin(), m.movelist.end(), t) == m.movelist.end()) eligible.push_back(t);
+  if (eligible.empty()) {
+    logDebug(std::string(rules_.entityName) + ": no second need to give; off to the pharmacy");
+    nurse::_IsonTreatment = false;
+    ReadyForPharmacy();
+    co_return;
+  }
+  showNeed(eligible[static_cast<size_t>(randomRange(0, static_cast<int>(eligible.size())))]);
+  nurse::_IsonTreatment = false;
+  owner_->startSequence(comparision());
+}
+
+Task ChairMechanics::pharmacyMove(EntityRef leaving) {
+  if (record(leaving).moveState != 10) co_return;
+  co_await wait(1);
+  nurseEntity().animator->setController("idle pose_0");
+  *f_.free = true;
+  leaving_ = leaving;
+  leaving->animator->enabled = true;
+  leaving->animator->setController(looks("animations/front_", leaving));
+  walk(leaving, "Pharmacyfront", 1.5f, "movestatechange", owner_->entity());
+}
+
+void ChairMechanics::movestatechange() {
+  leaving_->sprite->sortingOrder = 6;
+  leaving_->animator->setController(looks("animations/side_", leaving_));
+  walk(leaving_, "Pharmacyside2", 1.3f, "backsprite", owner_->entity());
+}
+
+void ChairMechanics::backsprite() {
+  leaving_->animator->enabled = false;
+  leaving_->sprite->sprite = looks("single/backsp_", leaving_);
+  owner_->startSequence(waitForExit(leaving_));
+}
+
+Task ChairMechanics::waitForExit(EntityRef leaving) {
+  co_await wait(2);
+  leaving->animator->enabled = true;
+  record(leaving).moveState = 5;
+}
