@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 
 namespace engine::sdl {
@@ -145,19 +146,47 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
   try {
     ppu = manifest.value("pixels_per_unit", 100.0f);
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
-    std::vector<SDL_Point> sizes;
+    std::vector<std::string> paths;
     for (const auto& name : manifest.at("atlases")) {
-      const std::string path = assetsDir + "/" + name.get<std::string>();
-      SDL_Surface* surface = IMG_Load(path.c_str());
-      if (!surface) return fail(path + ": " + IMG_GetError());
-      SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+      paths.push_back(assetsDir + "/" + name.get<std::string>());
+    }
+    // Decoding the PNGs is most of the start-up time; they decode side by side. Textures
+    // are made afterwards, on this thread, as the renderer requires.
+    struct Decoded {
+      SDL_Surface* surface;
+      std::string error;  // SDL's error text is per thread
+    };
+    std::vector<std::future<Decoded>> decoding;
+    for (const std::string& path : paths) {
+      decoding.push_back(std::async(std::launch::async, [&path] {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        return Decoded{s, s ? std::string() : std::string(IMG_GetError())};
+      }));
+    }
+    std::vector<Decoded> decoded;
+    for (auto& d : decoding) decoded.push_back(d.get());
+    std::vector<SDL_Point> sizes;
+    std::string atlasError;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+      SDL_Surface* surface = decoded[i].surface;
+      if (!surface) {
+        if (atlasError.empty()) atlasError = paths[i] + ": " + decoded[i].error;
+        continue;
+      }
       sizes.push_back({surface->w, surface->h});
+      SDL_Texture* tex =
+          atlasError.empty() ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
       SDL_FreeSurface(surface);
-      if (!tex) return fail(path + ": " + SDL_GetError());
+      if (!atlasError.empty()) continue;
+      if (!tex) {
+        atlasError = paths[i] + ": " + SDL_GetError();
+        continue;
+      }
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
       atlases.push_back(tex);
     }
+    if (!atlasError.empty()) return fail(atlasError);
     const auto& list = manifest.at("sprites");
     sprites.reserve(list.size());
     index.reserve(list.size());
