@@ -248,6 +248,7 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
     const char* text;
     const char* language;
     engine::TextAlign align;
+    int lines = 1;
   };
   const Case cases[] = {
       {"Pharmacy", "en", engine::TextAlign::Left},
@@ -257,6 +258,8 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
       {"ร้านขายยา", "th", engine::TextAlign::Center},
       {"薬局です", "ja", engine::TextAlign::Center},
       {"Hindi: हिन्दी", "hi", engine::TextAlign::Left},
+      {"Level\nComplete", "en", engine::TextAlign::Center, 2},
+      {"Well done\nऔर 12", "hi", engine::TextAlign::Right, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " align " << static_cast<int>(c.align));
@@ -274,9 +277,13 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
     sdltest::Picture pic(png);
     const Ink ink = inkOf(pic);
     ASSERT_GT(ink.count, 300) << "the label drew nothing (missing font?)";
-    // Glyphs stay within their 72 px line box, centred on the anchor's row.
-    EXPECT_GE(ink.minY, 360 - 40);
-    EXPECT_LE(ink.maxY, 360 + 40);
+    // Glyphs stay within their 72 px line boxes, stacked and centred on the anchor's row.
+    EXPECT_GE(ink.minY, 360 - 36 * c.lines - 4);
+    EXPECT_LE(ink.maxY, 360 + 36 * c.lines + 4);
+    if (c.lines > 1) {
+      EXPECT_LE(ink.minY, 360 - 36 * (c.lines - 1)) << "the lines were not stacked";
+      EXPECT_GE(ink.maxY, 360 + 36 * (c.lines - 1) - 20);
+    }
     EXPECT_GT(ink.maxX - ink.minX, 100);
     switch (c.align) {
       case engine::TextAlign::Left:

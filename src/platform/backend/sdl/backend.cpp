@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,16 @@ std::unique_ptr<Backend> Backend::create(const WindowOptions& options, std::stri
     return nullptr;
   }
   b->videoInit_ = true;
+  // With no display SDL 2.26 quietly falls back to its headless drivers; a game window
+  // that nobody can see is an error unless headless was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (!options.offscreen && driver &&
+      (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+      !(requested && !std::strcmp(requested, driver))) {
+    error = "no display (SDL found only its headless \"" + std::string(driver) + "\" driver)";
+    return nullptr;
+  }
 
   Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
@@ -307,20 +318,26 @@ void Backend::drawText(const DrawText& t, const Frame& f) {
   if (linePx < 1) return;
   // Rendered at the output's own pixel size, so text stays sharp in any window.
   const int pointSize = fonts_->pointSizeForLineHeight(linePx);
-  const TextCache::Texture& tex = text_->get(t.text, t.language, pointSize, t.bold);
-  if (!tex.texture) return;
+  const TextCache::Label& label = text_->get(t.text, t.language, pointSize, t.bold);
   const float ax = f.box.w / 2 + (world ? t.x - f.camX : t.x) * unit;
   const float ay = f.box.h / 2 - (world ? t.y - f.camY : t.y) * unit;
-  float x = ax;
-  if (t.align == TextAlign::Center) x -= tex.w / 2.0f;
-  if (t.align == TextAlign::Right) x -= tex.w;
-  // The anchor is the middle of the line box; the baseline follows from the Latin font.
-  const float baselineY = ay + linePx * (fonts_->baselineFraction() - 0.5f);
-  const SDL_FRect dst{std::round(x), std::round(baselineY - tex.baseline),
-                      static_cast<float>(tex.w), static_cast<float>(tex.h)};
-  if (offPicture(dst, f.box)) return;
-  modulate(tex.texture, t.color, t.color.a);
-  SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+  // The anchor is the middle of the block of lines, each line box `size` tall; baselines
+  // follow from the Latin font so labels in any script line up alike.
+  const float baselineInBox = linePx * (fonts_->baselineFraction() - 0.5f);
+  const float firstCentre = ay - (label.lines.size() - 1) * linePx / 2;
+  for (std::size_t i = 0; i < label.lines.size(); ++i) {
+    const TextCache::Line& line = label.lines[i];
+    if (!line.texture) continue;
+    float x = ax;
+    if (t.align == TextAlign::Center) x -= line.w / 2.0f;
+    if (t.align == TextAlign::Right) x -= line.w;
+    const float baselineY = firstCentre + i * linePx + baselineInBox;
+    const SDL_FRect dst{std::round(x), std::round(baselineY - line.baseline),
+                        static_cast<float>(line.w), static_cast<float>(line.h)};
+    if (offPicture(dst, f.box)) continue;
+    modulate(line.texture, t.color, t.color.a);
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+  }
 }
 
 SDL_Texture* Backend::glowTexture(SDL_Rect& src) {
@@ -346,9 +363,11 @@ void Backend::drawLight(const DrawLight& l, const Frame& f) {
   const float cy = f.box.h / 2 - (l.y - f.camY) * f.worldPx;
   const SDL_FRect dst{cx - d / 2, cy - d / 2, d, d};
   if (offPicture(dst, f.box)) return;
-  modulate(tex, l.color, alpha);
+  // Alpha stops at 1; a brighter light adds its glow more than once.
+  const int passes = std::min(4, static_cast<int>(std::ceil(alpha)));
+  modulate(tex, l.color, alpha / passes);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-  SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  for (int i = 0; i < passes; ++i) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   // The glow may live in a shared atlas whose other sprites blend normally.
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }

@@ -54,28 +54,37 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t max
 
 TextCache::~TextCache() { clear(); }
 
-void TextCache::clear() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.tex.texture) SDL_DestroyTexture(entry.tex.texture);
+namespace {
+void destroy(TextCache::Label& label) {
+  for (TextCache::Line& line : label.lines) {
+    if (line.texture) SDL_DestroyTexture(line.texture);
   }
+  label.lines.clear();
+}
+}  // namespace
+
+void TextCache::clear() {
+  for (auto& [key, entry] : entries_) destroy(entry.label);
   entries_.clear();
   pixels_ = 0;
 }
 
-const TextCache::Texture& TextCache::get(std::string_view text, std::string_view language,
-                                         int pointSize, bool bold) {
+const TextCache::Label& TextCache::get(std::string_view text, std::string_view language,
+                                       int pointSize, bool bold) {
   const KeyView view{text, language, pointSize, bold};
   if (auto it = entries_.find(view); it != entries_.end()) {
     it->second.lastUse = ++useCounter_;
-    return it->second.tex;
+    return it->second.label;
   }
-  Texture tex = render(text, language, pointSize, bold);
-  const std::size_t px = static_cast<std::size_t>(tex.w) * tex.h;
-  evictFor(px);
+  Entry entry{render(text, language, pointSize, bold), 0, ++useCounter_};
+  for (const Line& line : entry.label.lines) {
+    entry.pixels += static_cast<std::size_t>(line.w) * line.h;
+  }
+  evictFor(entry.pixels);
+  pixels_ += entry.pixels;
   auto [it, inserted] = entries_.emplace(
-      Key{std::string(text), std::string(language), pointSize, bold}, Entry{tex, ++useCounter_});
-  pixels_ += px;
-  return it->second.tex;
+      Key{std::string(text), std::string(language), pointSize, bold}, std::move(entry));
+  return it->second.label;
 }
 
 void TextCache::evictFor(std::size_t incomingPixels) {
@@ -84,15 +93,29 @@ void TextCache::evictFor(std::size_t incomingPixels) {
     auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUse < b.second.lastUse;
     });
-    pixels_ -= static_cast<std::size_t>(oldest->second.tex.w) * oldest->second.tex.h;
-    if (oldest->second.tex.texture) SDL_DestroyTexture(oldest->second.tex.texture);
+    pixels_ -= oldest->second.pixels;
+    destroy(oldest->second.label);
     entries_.erase(oldest);
   }
 }
 
-TextCache::Texture TextCache::render(std::string_view text, std::string_view language,
-                                     int pointSize, bool bold) {
-  Texture out;
+TextCache::Label TextCache::render(std::string_view text, std::string_view language,
+                                   int pointSize, bool bold) {
+  Label label;
+  for (std::size_t start = 0;;) {
+    const std::size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    label.lines.push_back(renderLine(line, language, pointSize, bold));
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return label;
+}
+
+TextCache::Line TextCache::renderLine(std::string_view text, std::string_view language,
+                                      int pointSize, bool bold) {
+  Line out;
   if (text.empty()) return out;
   splitRuns(text, language,
             [this](FontFace face, char32_t c) { return fonts_.covers(face, c); }, runs_);

@@ -18,10 +18,14 @@ namespace engine::sdl {
 
 class TextCache {
  public:
-  struct Texture {
-    SDL_Texture* texture = nullptr;  // null when the text could not be drawn
+  struct Line {
+    SDL_Texture* texture = nullptr;  // null for an empty line or one that could not be drawn
     int w = 0, h = 0;
     int baseline = 0;  // rows from the top to the baseline
+  };
+  // A label's lines, split at '\n'; each is aligned on its own when drawn.
+  struct Label {
+    std::vector<Line> lines;
   };
 
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries = 256,
@@ -30,7 +34,7 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  const Texture& get(std::string_view text, std::string_view language, int pointSize, bool bold);
+  const Label& get(std::string_view text, std::string_view language, int pointSize, bool bold);
 
   std::size_t size() const { return entries_.size(); }
   std::size_t pixels() const { return pixels_; }
@@ -64,11 +68,13 @@ class TextCache {
     bool operator()(const Key& a, const KeyView& b) const { return same(a.view(), b); }
   };
   struct Entry {
-    Texture tex;
+    Label label;
+    std::size_t pixels = 0;
     std::uint64_t lastUse = 0;
   };
 
-  Texture render(std::string_view text, std::string_view language, int pointSize, bool bold);
+  Label render(std::string_view text, std::string_view language, int pointSize, bool bold);
+  Line renderLine(std::string_view text, std::string_view language, int pointSize, bool bold);
   void evictFor(std::size_t incomingPixels);
 
   SDL_Renderer* renderer_;
