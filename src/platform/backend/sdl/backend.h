@@ -48,7 +48,10 @@ class Backend {
   // Clears `batch`, then fills it with what happened since the last call.
   void pollEvents(InputBatch& batch);
 
-  void render(const RenderList& list);  // draws and presents
+  // Draws and presents. A label's anchor is the middle of its line box, `size` tall (the
+  // middle of the block for a label of several '\n'-separated lines); its x is the left
+  // end, centre or right end as aligned.
+  void render(const RenderList& list);
   bool renderToPng(const RenderList& list, const std::string& path, std::string& error);
 
   AudioSink& audio();

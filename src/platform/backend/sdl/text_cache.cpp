@@ -121,8 +121,8 @@ TextCache::Line TextCache::renderLine(std::string_view text, std::string_view la
             [this](FontFace face, char32_t c) { return fonts_.covers(face, c); }, runs_);
 
   constexpr SDL_Color kWhite{255, 255, 255, 255};
-  std::vector<RunSurface> parts;
-  parts.reserve(runs_.size());
+  std::vector<RunSurface> pieces;
+  pieces.reserve(runs_.size());
   int width = 0, above = 0, below = 0;
   for (const TextRun& run : runs_) {
     TTF_Font* font = fonts_.get(run.face, bold, pointSize);
@@ -133,7 +133,7 @@ TextCache::Line TextCache::renderLine(std::string_view text, std::string_view la
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), kWhite);
     if (!s) continue;  // e.g. a run that is nothing but zero-width characters
     const int baseline = estimateBaseline(font, scratch_, s->h);
-    parts.push_back({s, baseline});
+    pieces.push_back({s, baseline});
     width += s->w;
     above = std::max(above, baseline);
     below = std::max(below, s->h - baseline);
@@ -141,15 +141,15 @@ TextCache::Line TextCache::renderLine(std::string_view text, std::string_view la
 
   SDL_Surface* composed = nullptr;
   out.baseline = above;
-  if (parts.size() == 1) {
-    composed = parts[0].surface;
-    parts[0].surface = nullptr;
-  } else if (!parts.empty() && width > 0) {
+  if (pieces.size() == 1) {
+    composed = pieces[0].surface;
+    pieces[0].surface = nullptr;
+  } else if (!pieces.empty() && width > 0) {
     composed = SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888);
     if (composed) {
       SDL_FillRect(composed, nullptr, 0);
       int x = 0;
-      for (RunSurface& p : parts) {
+      for (RunSurface& p : pieces) {
         // Runs never overlap, so a straight copy keeps their coverage alpha intact.
         SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
         SDL_Rect dst{x, above - p.baseline, p.surface->w, p.surface->h};
@@ -158,7 +158,7 @@ TextCache::Line TextCache::renderLine(std::string_view text, std::string_view la
       }
     }
   }
-  for (RunSurface& p : parts) {
+  for (RunSurface& p : pieces) {
     if (p.surface) SDL_FreeSurface(p.surface);
   }
   if (!composed) {
