@@ -29,6 +29,7 @@ int runHeadless(const Options& o) {
     return 2;
   }
   session.schedule(std::move(events));
+  if (o.autoplay) session.autoplay();
   std::ofstream record;
   if (!o.recordFile.empty()) {
     record.open(o.recordFile);

@@ -73,6 +73,8 @@ void Session::frame(const InputBatch& window) {
   }
   for (const auto& ev : next_) resolve(ev, batch);
   next_.clear();
+  if (autoplayer_)
+    if (auto at = autoplayer_->decide(eng)) pending_.push_back({at->x, at->y});
   // A finger gives one tap a frame; the others wait their turn.
   if (!pending_.empty()) {
     batch.taps.push_back(pending_.front());

@@ -4,11 +4,13 @@
 // tests all drive the game through this.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "app/input_script.h"
 #include "platform/platform.h"
 
@@ -39,6 +41,8 @@ class Session {
   void tapWorld(float x, float y);
   void tapVirtual(float vx, float vy);
   void back();
+  // Lets the autoplayer tap, as a player would, from the next frame on.
+  void autoplay() { autoplayer_.emplace(); }
   // Writes every tap and back press, as they reach the game, in the input-file format.
   void record(std::ostream* out) { record_ = out; }
 
@@ -68,4 +72,5 @@ class Session {
   std::vector<InputEvent> next_;
   std::deque<engine::PointerTap> pending_;
   std::ostream* record_ = nullptr;
+  std::optional<Autoplayer> autoplayer_;
 };

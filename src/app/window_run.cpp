@@ -64,6 +64,7 @@ int runWindow(const Options& o) {
     return 2;
   }
   session.schedule(std::move(events));
+  if (o.autoplay) session.autoplay();
   std::ofstream record;
   if (!o.recordFile.empty()) {
     record.open(o.recordFile);
