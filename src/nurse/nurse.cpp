@@ -60,23 +60,17 @@ const std::array<Equipment, 7> kEquipment{{{"thermometer", &nurse::thermo},
 
 const char* const kSlots[] = {"eventary1", "eventary2", "eventary3"};
 
-// The patient a station is dealing with and waiting for her, by the station's tag.
-template <class Chair>
-Move* waitingAtChair(const char* chairName, const char* tag, bool Move::*treatment) {
-  EntityRef chair = find(chairName);
-  Chair* c = chair ? chair->script<Chair>() : nullptr;
-  EntityRef p = c ? c->currentPatient() : EntityRef{};
+// The patient that a station is dealing with, if it carries the station's tag and waits for
+// her. A patient that has left the station may still carry the tag; it is not the
+// station's patient any more, so it is never the one looked at.
+template <class Station>
+Move* waitingAt(const char* stationName, const char* tag, bool Move::*treatment, int stateLo, int stateHi) {
+  EntityRef station = find(stationName);
+  Station* st = station ? station->script<Station>() : nullptr;
+  EntityRef p = st ? st->currentPatient() : EntityRef{};
   if (!p || p->tag != tag) return nullptr;
   Move* m = p->script<Move>();
-  return m && m->*treatment && (m->moveState == 1 || m->moveState == 2) ? m : nullptr;
-}
-
-// A patient lying on a bed carries its tag until another station re-tags it; only the
-// one lying there now can wait for her (treatment flag set, state 3).
-Move* waitingOnBed(const char* tag, bool Move::*treatment) {
-  for (EntityRef p : game().scene().findAllWithTag(tag))
-    if (Move* m = p->script<Move>(); m && m->*treatment && m->moveState == 3) return m;
-  return nullptr;
+  return m && m->*treatment && m->moveState >= stateLo && m->moveState <= stateHi ? m : nullptr;
 }
 }  // namespace
 
@@ -185,7 +179,7 @@ void nurse::takeOrders() {
 
   if (!StopRepeatMovement) return;
 
-  if (hit.tag == "daignosechair" && waitingAtChair<DaigonistChair>("DaigonistChair", "chairsick", &Move::TreatmentonChair)) {
+  if (hit.tag == "daignosechair" && waitingAt<DaigonistChair>("DaigonistChair", "chairsick", &Move::TreatmentonChair, 1, 2)) {
     if (_IsonEventry)
       nurseReverseAlmiraMovement();
     else if (_IsonBed1)
@@ -196,7 +190,7 @@ void nurse::takeOrders() {
       CHAIR2toCHAIR1();
   }
   if (hit.tag == "daignosechair2" &&
-      waitingAtChair<DaigonistChair2>("DaigonistChair2", "chairsick2", &Move::TreatmentonChair2)) {
+      waitingAt<DaigonistChair2>("DaigonistChair2", "chairsick2", &Move::TreatmentonChair2, 1, 2)) {
     if (_IsonEventry)
       almeeratochair2();
     else if (_IsonChair1)
@@ -206,7 +200,7 @@ void nurse::takeOrders() {
     else if (_IsonBed2)
       Bed2toChair2();
   }
-  if (hit.tag == "bed" && waitingOnBed("bedsick", &Move::TreatmentOnBed)) {
+  if (hit.tag == "bed" && waitingAt<bed>("bed1", "bedsick", &Move::TreatmentOnBed, 3, 3)) {
     if (_IsonEventry)
       AlmiraToBed1();
     else if (_IsonChair1)
@@ -216,7 +210,7 @@ void nurse::takeOrders() {
     else if (_IsonChair2)
       Chair2ToBed1();
   }
-  if (hit.tag == "bed2" && waitingOnBed("bedsick2", &Move::TreatmentOnBed2)) {
+  if (hit.tag == "bed2" && waitingAt<bed2>("bed2", "bedsick2", &Move::TreatmentOnBed2, 3, 3)) {
     if (_IsonEventry)
       AlmiraToBed2();
     else if (_IsonBed1)
