@@ -236,6 +236,54 @@ TEST_F(Rooms, PatientsEnterTheTheatreBehindOrInFrontOfTheDoorByTheirBed) {
   }
 }
 
+// The same through the real chair and bed: their need draws decide, so seeds are tried
+// until the chair (and then the bed) refers the patient on.
+TEST_F(Rooms, PatientsReferredByTheRealChairAndBedAreTakenWithTheirSourceFreed) {
+  struct Flow {
+    int mission;
+    bool viaBed;
+  } flows[] = {{8, false}, {40, true}};
+  for (const Flow& f : flows) {
+    SCOPED_TRACE(f.mission);
+    bool done = false;
+    for (uint32_t seed = 1; !done && seed <= 80; ++seed) {
+      startMission(f.mission, seed);
+      EntityRef p = seated(1)[0];
+      Move& m = *p->script<Move>();
+      auto needShown = [&] { return p->childCount() > 1; };
+      s().tapWorld(p->position().x, p->position().y);
+      s().frame();
+      s().tap("DaigonistChair");
+      s().frame();
+      if (until(needShown, 6.0) < 0) continue;
+      if (f.viaBed) {
+        if (m.moveState != 3) continue;
+        s().tapWorld(p->position().x, p->position().y);
+        s().frame();
+        s().tap("bed1");
+        s().frame();
+        until([&] { return p->childCount() == 1; }, 2.0);
+        if (until(needShown, 8.0) < 0 || (m.moveState != 4 && m.moveState != 6 && m.moveState != 7)) continue;
+      } else if (m.moveState != 6) {
+        continue;
+      }
+      done = true;
+      To to = m.moveState == 4 ? To::Room : m.moveState == 6 ? To::Lab : To::Theatre;
+      SCOPED_TRACE(stationName(to));
+      send(p, to);
+      EXPECT_FALSE(stationFree(to));
+      if (f.viaBed) {
+        EXPECT_TRUE(bed1()._bedFree1) << "the bed is free at the tap";
+      } else {
+        EXPECT_TRUE(chair1()._chairFree1) << "the chair is free at the tap";
+      }
+      EXPECT_GE(until([&] { return !p->activeSelf(); }, 4.5), 0) << "reached the door";
+      EXPECT_EQ(p->childCount(), 1) << "without the need icon";
+    }
+    EXPECT_TRUE(done) << "no seed gave the referral";
+  }
+}
+
 // ---- taps that do not fit --------------------------------------------------------------
 
 TEST_F(Rooms, APatientThatFitsNoRowUsesUpTheSelectionAndChangesNothingElse) {
@@ -245,21 +293,23 @@ TEST_F(Rooms, APatientThatFitsNoRowUsesUpTheSelectionAndChangesNothingElse) {
     From from;
     int state;
     bool sourceAlreadyFree;
+    bool animatorOn;  // the room wakes a patient whose source is already free; the others do not
   } cases[] = {
-      {"room, patient on bed 2 waiting for the laboratory", To::Room, From::Bed2, 6, false},
-      {"room, examination need but no route flag", To::Room, From::Nowhere, 4, false},
-      {"room, chair 1 already free", To::Room, From::Chair1, 4, true},
-      {"laboratory, patient on bed 1 waiting for the theatre", To::Lab, From::Bed1, 7, false},
-      {"laboratory, chair 2 already free", To::Lab, From::Chair2, 6, true},
-      {"theatre, patient on bed 1 waiting for the laboratory", To::Theatre, From::Bed1, 6, false},
-      {"theatre, patient at the room door waiting for the laboratory", To::Theatre, From::RoomDoor, 61, false},
-      {"theatre, bed 2 already free", To::Theatre, From::Bed2, 7, true},
+      {"room, patient on bed 2 waiting for the laboratory", To::Room, From::Bed2, 6, false, false},
+      {"room, examination need but no route flag", To::Room, From::Nowhere, 4, false, false},
+      {"room, chair 1 already free", To::Room, From::Chair1, 4, true, true},
+      {"laboratory, patient on bed 1 waiting for the theatre", To::Lab, From::Bed1, 7, false, false},
+      {"laboratory, chair 2 already free", To::Lab, From::Chair2, 6, true, false},
+      {"theatre, patient on bed 1 waiting for the laboratory", To::Theatre, From::Bed1, 6, false, false},
+      {"theatre, patient at the room door waiting for the laboratory", To::Theatre, From::RoomDoor, 61, false, false},
+      {"theatre, bed 2 already free", To::Theatre, From::Bed2, 7, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     startMission(20);
     EntityRef p = seated(1)[0];
     refer(p, c.from, c.state);
+    ASSERT_FALSE(p->animator->enabled) << "seated still";
     if (c.sourceAlreadyFree) {
       if (c.from == From::Chair1) chair1()._chairFree1 = true;
       if (c.from == From::Chair2) chair2()._chairFree2 = true;
@@ -274,6 +324,7 @@ TEST_F(Rooms, APatientThatFitsNoRowUsesUpTheSelectionAndChangesNothingElse) {
     EXPECT_EQ(p->script<Move>()->moveState, c.state);
     EXPECT_EQ(p->position(), at) << "the patient stays where it is";
     EXPECT_EQ(p->childCount(), 2) << "with its need icon";
+    EXPECT_EQ(p->animator->enabled, c.animatorOn);
     EXPECT_EQ(bedTwo()._bedFree2, bed2Free);
     EXPECT_EQ(bed1()._bedFree1, bed1Free);
   }
