@@ -403,12 +403,26 @@ int run(const Options& o) {
     fs::remove(old);
   }
 
+  // Some sprites are drawn on half-scale entities; they say so with a density of their own.
+  std::map<std::string, int> ppuByPrefix;
+  if (std::ifstream units(o.src / "units.json"); units) {
+    const json doc = json::parse(units);
+    for (auto& [prefix, ppu] : doc.at("pixels_per_unit").items()) ppuByPrefix[prefix] = ppu.get<int>();
+  }
+  auto ppuOf = [&](const std::string& name) {
+    size_t best = 0;
+    int ppu = kPixelsPerUnit;
+    for (auto& [prefix, v] : ppuByPrefix)
+      if (name.rfind(prefix, 0) == 0 && prefix.size() > best) best = prefix.size(), ppu = v;
+    return ppu;
+  };
   json sprites = json::object();
   std::map<std::string, Rendered> rendered;
   for (auto& [name, png] : pngOf) {
     size_t i = imageIndex[png];
     const art::Placement& pl = packed.placements[i];
     sprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", images[i].w}, {"h", images[i].h}};
+    if (int ppu = ppuOf(name); ppu != kPixelsPerUnit) sprites[name]["ppu"] = ppu;
     rendered[name] = {png, images[i].w, images[i].h};
   }
   json anims = json::object();

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Writes data/scenes/hospital/patients.json: the twelve patient templates. They differ
-only in their character number, which picks every look by resource path."""
+only in their character number, which picks every look by resource path.
+
+Patients stand at scale 0.5 (their sprites have a natural size twice their drawn one), so
+offsets in the patient's own space are twice world units: a need bubble at (0, 4, 0) shows
+just above the head. The collider and the bar are given in that space."""
 import json
 import pathlib
 
@@ -11,9 +15,10 @@ for n in range(1, 13):
     templates.append({
         "name": name,
         "tag": "sick",
+        "scale": [0.5, 0.5, 1],
         "sprite": {"sprite": f"animations/side_{n}#0", "order": 2},
         "animator": {"set": f"animations/side_{n}"},
-        "collider": {"size": [1.4, 2.4]},
+        "collider": {"size": [2.8, 4.8]},
         "scripts": [
             {"type": "Move", "fields": {"bar1": f"#{name}/bar1", "bar2": f"#{name}/bar1/bar2"}},
             {"type": "patients", "fields": {"id": n}},
@@ -21,7 +26,7 @@ for n in range(1, 13):
         # The one own child: the patience bar. Its fill hangs from the bar's left edge, so
         # scaling the fill's pivot shortens it toward the left.
         "children": [{
-            "name": "bar1", "position": [0, 1.55, 0],
+            "name": "bar1", "position": [0, 3.1, 0], "scale": [2, 2, 1],
             "sprite": {"sprite": "ui/bar_frame", "order": 8},
             "children": [{
                 "name": "bar2", "position": [-0.64, 0, 0],

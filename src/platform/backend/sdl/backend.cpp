@@ -204,7 +204,8 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
     for (const auto& [name, s] : list.items()) {
       Sprite sprite{s.at("atlas").get<std::uint32_t>(),
                     {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
-                     s.at("h").get<int>()}};
+                     s.at("h").get<int>()},
+                    s.value("ppu", ppu)};
       if (sprite.atlas >= atlases.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
@@ -222,7 +223,6 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
   atlases_ = std::move(atlases);
   sprites_ = std::move(sprites);
   spriteIndex_ = std::move(index);
-  pixelsPerUnit_ = ppu;
   audio_->setAssetsDir(assetsDir);
   return true;
 }
@@ -231,8 +231,8 @@ bool Backend::spriteSize(const std::string& name, float& wUnits, float& hUnits) 
   auto it = spriteIndex_.find(name);
   if (it == spriteIndex_.end()) return false;
   const SDL_Rect& r = sprites_[it->second].rect;
-  wUnits = r.w / pixelsPerUnit_;
-  hUnits = r.h / pixelsPerUnit_;
+  wUnits = r.w / sprites_[it->second].pixelsPerUnit;
+  hUnits = r.h / sprites_[it->second].pixelsPerUnit;
   return true;
 }
 
@@ -288,7 +288,7 @@ void Backend::drawSprite(const DrawSprite& s, const Frame& f) {
   const Sprite* sprite = findSprite(s.sprite);
   if (!sprite) return;
   const bool world = s.space == Space::World;
-  const float pxPerArtPx = (world ? f.worldPx : f.uiPx / kUiArtHalfHeight) / pixelsPerUnit_;
+  const float pxPerArtPx = (world ? f.worldPx : f.uiPx / kUiArtHalfHeight) / sprite->pixelsPerUnit;
   const float w = sprite->rect.w * pxPerArtPx * std::fabs(s.scaleX);
   const float h = sprite->rect.h * pxPerArtPx * std::fabs(s.scaleY);
   const float unit = world ? f.worldPx : f.uiPx;

@@ -71,6 +71,7 @@ class Backend {
   struct Sprite {
     std::uint32_t atlas;
     SDL_Rect rect;
+    float pixelsPerUnit;  // the atlas's, unless the sprite gives its own
   };
   struct Frame {  // the picture's placement for the frame being drawn
     Letterbox box;
@@ -97,7 +98,6 @@ class Backend {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> text_;
 
-  float pixelsPerUnit_ = 100;
   std::vector<SDL_Texture*> atlases_;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
