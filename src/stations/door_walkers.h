@@ -14,7 +14,6 @@ class WayOut {
   // that has stopped moving. It is moved on to the next leg, or dropped after `lastLeg`.
   // None when nobody fits (a broken chain).
   engine::EntityRef ended(int leg, int lastLeg);
-  size_t size() const { return walkers_.size(); }
 
  private:
   struct Walker {
