@@ -70,15 +70,17 @@ const RouteCase kRoutes[] = {
     {20, "Bed2toBed1", Bed2, Bed1, 1, false},
 };
 
-// What stands on the floor, with the sizes the room layout gives them; a walk may not cross
-// any of them, nor leave the floor between the walls.
+// What stands on the floor, by its picture, with the sizes the room layout gives them; a walk
+// may not cross any of them, nor leave the floor between the walls.
 struct Obstacle {
-  const char* name;
+  const char* sprite;
   float w, h;
 };
-const Obstacle kFurniture[] = {{"DaigonistChair", 1.8f, 2.2f}, {"DaigonistChair2", 1.8f, 2.2f}, {"bed1", 2.8f, 1.8f},
-                               {"bed2", 2.8f, 1.8f},           {"cupboard", 7, 3},              {"pharmacy counter", 3.4f, 1.6f},
-                               {"waitchair1", 1.6f, 1.6f},     {"waitchair2", 1.6f, 1.6f},      {"seat spare", 1.6f, 1.6f}};
+const Obstacle kFurniture[] = {{"hospital/diag_chair", 1.8f, 2.2f},
+                               {"hospital/bed", 2.8f, 1.8f},
+                               {"hospital/cupboard", 7, 3},
+                               {"hospital/pharmacy_counter", 3.4f, 1.6f},
+                               {"hospital/waitchair", 1.6f, 1.6f}};
 constexpr float kFloorLeft = -13, kFloorRight = 9.8f, kFloorTop = 3.3f, kFloorBottom = -7.5f;
 
 float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
@@ -119,6 +121,15 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotAndKeepClearOfTheFurniture) {
   EXPECT_LT(distance(herEntity()->position(), spot(Chair1)), 1e-4f) << "the scene puts her at chair 1";
   auto legs = legsByRoute();
   ASSERT_EQ(legs.size(), 20u);
+  struct Box {
+    float cx, cy, w, h;
+  };
+  std::vector<std::pair<std::string, Box>> furniture;
+  for (const auto& e : session().engine().scene().entities())
+    for (const Obstacle& o : kFurniture)
+      if (e->alive() && e->sprite && e->sprite->sprite == o.sprite)
+        furniture.push_back({e->name, {e->position().x, e->position().y, o.w, o.h}});
+  ASSERT_GE(furniture.size(), 8u) << "two chairs, two beds, the cupboard, the counter, the seats";
   for (const RouteCase& r : kRoutes) {
     SCOPED_TRACE("route " + std::to_string(r.route) + " " + placeName(r.from) + " to " + placeName(r.to));
     Vec3 at = spot(r.from);
@@ -136,11 +147,9 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotAndKeepClearOfTheFurniture) {
         Vec3 c = curve.at(i / 200.0f);
         std::string where = " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
         if (c.x <= kFloorLeft || c.x >= kFloorRight || c.y <= kFloorBottom || c.y >= kFloorTop) fault = "off the floor" + where;
-        for (const Obstacle& o : kFurniture) {
-          Vec3 f = session().entity(o.name)->position();
-          if (fault.empty() && std::abs(c.x - f.x) < o.w / 2 && std::abs(c.y - f.y) < o.h / 2)
-            fault = std::string("walks through ") + o.name + where;
-        }
+        for (const auto& [name, box] : furniture)
+          if (fault.empty() && std::abs(c.x - box.cx) < box.w / 2 && std::abs(c.y - box.cy) < box.h / 2)
+            fault = "walks through " + name + where;
       }
       EXPECT_EQ(fault, "");
       at = pts.back();
