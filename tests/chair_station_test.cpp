@@ -16,6 +16,7 @@
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
+#include "platform/tween/path_curve.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "support/game_test.h"
@@ -108,6 +109,50 @@ class Chairs : public GameTest {
     her().OnCompleteMovement(4);
   }
 };
+
+TEST_F(Chairs, WalksInFromEveryWaitingChairAndOutToTheCounterKeepClearOfTheFurniture) {
+  Session& s = startMission(3);
+  struct Box {
+    std::string name;
+    float cx, cy, w, h;
+    bool holds(Vec3 p) const { return std::abs(p.x - cx) < w / 2 && std::abs(p.y - cy) < h / 2; }
+  };
+  const std::pair<const char*, Vec3> sizes[] = {{"hospital/diag_chair", {1.8f, 2.2f, 0}},
+                                                {"hospital/bed", {2.8f, 1.8f, 0}},
+                                                {"hospital/cupboard", {7, 3, 0}},
+                                                {"hospital/pharmacy_counter", {3.4f, 1.6f, 0}},
+                                                {"hospital/waitchair", {1.6f, 1.6f, 0}}};
+  std::vector<Box> furniture;
+  for (const auto& e : s.engine().scene().entities())
+    for (const auto& [sprite, size] : sizes)
+      if (e->alive() && e->sprite && e->sprite->sprite == sprite)
+        furniture.push_back({e->name, e->position().x, e->position().y, size.x, size.y});
+  ASSERT_FALSE(GamePlay::chairlist.empty());
+
+  // Walks the legs from `from`; the furniture it starts in or ends in is its own seat.
+  auto walk = [&](Vec3 from, std::vector<const char*> legs) {
+    Vec3 to = s.engine().scene().path(legs.back())->back();
+    for (const char* leg : legs) {
+      std::vector<Vec3> pts = *s.engine().scene().path(leg);
+      pts.insert(pts.begin(), from);
+      engine::PathCurve curve(pts);
+      for (int i = 0; i <= 200; ++i) {
+        Vec3 c = curve.at(i / 200.0f);
+        for (const Box& b : furniture)
+          if (!b.holds(from) && !b.holds(to) && b.holds(c)) {
+            ADD_FAILURE() << leg << " walks through " << b.name << " at (" << c.x << ", " << c.y << ")";
+            return;
+          }
+      }
+      from = pts.back();
+    }
+  };
+  for (const ChairInfo* c : {&kChair1, &kChair2}) {
+    SCOPED_TRACE(c->name);
+    for (EntityRef seat : GamePlay::chairlist) walk(seat->position(), {c->side, c->back});
+    walk(s.engine().scene().path(c->back)->back(), {"Pharmacyfront", "Pharmacyside2"});
+  }
+}
 
 TEST_F(Chairs, SeatsASelectedWaitingPatientAndShowsItsNeedASecondLater) {
   for (const ChairInfo* c : {&kChair1, &kChair2}) {
