@@ -8,6 +8,7 @@
 // under test, over many seeds).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "platform/tween/path_curve.h"
+#include "screens/missionpage.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "support/game_test.h"
@@ -61,8 +63,8 @@ class Chairs : public GameTest {
   // The need template with this tag (both chairs share the templates).
   EntityRef need(const std::string& tag) {
     auto& c = chair1();
-    for (EntityRef t : {c.thermometer, c.stethascope, c.bpmachine, c.bed, c.bandage, c.blood, c.x_ray, c.injection, c.medicine,
-                        c.drRoom, c.ot})
+    for (EntityRef t :
+         {c.thermometer, c.stethascope, c.bpmachine, c.bed, c.bandage, c.blood, c.x_ray, c.injection, c.medicine, c.drRoom, c.ot})
       if (t->tag == tag) return t;
     ADD_FAILURE() << "no need template tagged " << tag;
     return {};
@@ -196,6 +198,30 @@ TEST_F(Chairs, SeatsASelectedWaitingPatientAndShowsItsNeedASecondLater) {
     EXPECT_EQ(record(p).movelist, (std::vector<EntityRef>{need("stethoscope")})) << "the template, not the icon";
     EXPECT_TRUE(record(p).*(c->treatmentFlag));
     EXPECT_TRUE(session().entity(c->name)->collider->enabled);
+  }
+}
+
+TEST_F(Chairs, FirstListsNeverSendToTheExaminationRoomOrTheTheatreAndSecondListsStartInMissionThree) {
+  for (int mission : {0, 1, 2, 3, 4, 10, 11, 19, 27, 35, 36, 37, 60, 61}) {
+    SCOPED_TRACE("mission " + std::to_string(mission));
+    startMission(std::clamp(mission, 1, 60));
+    missionpage::missionno = mission;
+    for (const ChairInfo* c : {&kChair1, &kChair2}) {
+      firstList(*c).clear();
+      secondList(*c).clear();
+      if (c->number == 1) {
+        chair1().myFirstlist();
+        chair1().mySecondlist();
+      } else {
+        chair2().myFirstlist();
+        chair2().mySecondlist();
+      }
+      bool played = mission >= 1 && mission <= 60;
+      EXPECT_EQ(firstList(*c).empty(), !played) << c->name;
+      EXPECT_EQ(secondList(*c).empty(), mission < 3 || mission > 60) << c->name;
+      for (EntityRef t : firstList(*c))
+        EXPECT_TRUE(t->tag != "E.Room" && t->tag != "operationTheater") << c->name << " " << t->tag;
+    }
   }
 }
 
@@ -433,8 +459,7 @@ TEST_F(Chairs, ALeavingPatientKeepsTheTagButTheNurseServesTheNewOneAndEachKeepsI
   EXPECT_FALSE(her().StopRepeatMovement) << "the order goes to the seated patient";
 
   ASSERT_TRUE(runUntil([&] { return record(first).moveState == 5; }, 1));
-  EXPECT_LT((first->position() - s.engine().scene().path("Pharmacyside2")->back()).length(), 1e-3f)
-      << "its way out acted on it";
+  EXPECT_LT((first->position() - s.engine().scene().path("Pharmacyside2")->back()).length(), 1e-3f) << "its way out acted on it";
   EXPECT_EQ(record(second).moveState, 1) << "the new patient keeps its own state";
   EXPECT_TRUE(record(second).TreatmentonChair);
 

@@ -50,7 +50,8 @@ TEST_F(NurseEndToEnd, APatientIsSeatedTreatedAndScoresItsRemainingPatience) {
 
     // Wait a while on the waiting chair, so that the patience is not full.
     EntityRef p;
-    ASSERT_TRUE(runUntil([&] { return !GamePlay::patientlist.empty() && record(p = GamePlay::patientlist.front()).StopClick; }, 10));
+    ASSERT_TRUE(
+        runUntil([&] { return !GamePlay::patientlist.empty() && record(p = GamePlay::patientlist.front()).StopClick; }, 10));
     s.runSeconds(3);
     s.tapWorld(p->position().x, p->position().y);
     s.frame();

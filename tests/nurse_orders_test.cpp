@@ -78,11 +78,16 @@ class NurseOrders : public GameTest {
   Vec3 spot(int p) {
     auto& sc = session().engine().scene();
     switch (p) {
-      case Chair1: return sc.path("D1-1")->front();
-      case Cupboard: return sc.path("D1-3")->back();
-      case Chair2: return sc.path("CH1-3")->back();
-      case Bed1: return sc.path("D1-bed1back")->back();
-      default: return sc.path("bed1-bed2")->back();
+      case Chair1:
+        return sc.path("D1-1")->front();
+      case Cupboard:
+        return sc.path("D1-3")->back();
+      case Chair2:
+        return sc.path("CH1-3")->back();
+      case Bed1:
+        return sc.path("D1-bed1back")->back();
+      default:
+        return sc.path("bed1-bed2")->back();
     }
   }
   void standAt(int p) {

@@ -95,11 +95,16 @@ class NurseRoutes : public GameTest {
   // Her spot at each place: where the legs that reach it end.
   Vec3 spot(Place p) {
     switch (p) {
-      case Chair1: return path("D1-1").front();
-      case Cupboard: return path("D1-3").back();
-      case Chair2: return path("CH1-3").back();
-      case Bed1: return path("D1-bed1back").back();
-      case Bed2: return path("bed1-bed2").back();
+      case Chair1:
+        return path("D1-1").front();
+      case Cupboard:
+        return path("D1-3").back();
+      case Chair2:
+        return path("CH1-3").back();
+      case Bed1:
+        return path("D1-bed1back").back();
+      case Bed2:
+        return path("bed1-bed2").back();
     }
     return {};
   }
@@ -201,7 +206,9 @@ struct Look {
   int order;
   bool operator==(const Look&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Look& l) { return o << l.set << (l.flip ? " flipped" : "") << " order " << l.order; }
+std::ostream& operator<<(std::ostream& o, const Look& l) {
+  return o << l.set << (l.flip ? " flipped" : "") << " order " << l.order;
+}
 
 TEST_F(NurseRoutes, FlipAndDrawOrderCarryOverWhereAStepLeavesThemUnchanged) {
   startMission(12);
@@ -220,8 +227,9 @@ TEST_F(NurseRoutes, FlipAndDrawOrderCarryOverWhereAStepLeavesThemUnchanged) {
   ASSERT_NE(startOrder, 2) << "the scene's own draw order, so that the change shows";
 
   // To the cupboard: flipped for the side leg, draw order untouched.
-  EXPECT_EQ(walkAndWatch("nurseAlmiraMovement"),
-            (std::vector<Look>{{"nurseFront", false, startOrder}, {"side_0", true, startOrder}, {"nurseBack_0", true, startOrder}}));
+  EXPECT_EQ(
+      walkAndWatch("nurseAlmiraMovement"),
+      (std::vector<Look>{{"nurseFront", false, startOrder}, {"side_0", true, startOrder}, {"nurseBack_0", true, startOrder}}));
   // Back to chair 1: the first leg keeps the flip the last route left; the order becomes 2.
   EXPECT_EQ(walkAndWatch("nurseReverseAlmiraMovement"),
             (std::vector<Look>{{"nurseFront", true, 2}, {"side_0", false, 2}, {"nurseBack_0", false, 2}}));

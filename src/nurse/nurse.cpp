@@ -33,7 +33,8 @@ struct nurse::Arrival {
 };
 
 namespace {
-#define NURSE_STEP_ROW(route, step, path, rev, secs, set, flip, order, next) {#step, route, path, rev, secs, set, flip, order, #next},
+#define NURSE_STEP_ROW(route, step, path, rev, secs, set, flip, order, next) \
+  {#step, route, path, rev, secs, set, flip, order, #next},
 constexpr nurse::RouteStep kSteps[] = {NURSE_ROUTE_STEPS(NURSE_STEP_ROW)};
 #undef NURSE_STEP_ROW
 

@@ -35,8 +35,8 @@ struct ChairRules {
   bool Move::*roomFlag;
   bool Move::*labFlag;
   bool Move::*otFlag;
-  bool* nurseHere;          // the nurse's place flag for this chair
-  double checkDelay;        // seconds from an equipment icon to the treatment check
+  bool* nurseHere;    // the nurse's place flag for this chair
+  double checkDelay;  // seconds from an equipment icon to the treatment check
 };
 
 // The chair's own fields, as the mechanics reach them.
