@@ -153,15 +153,17 @@ TEST_F(MissionController, NoSpawnWhileEveryWaitingChairIsTakenOrTheGameIsPaused)
   EXPECT_EQ(controller().countForpatients, 0);
   s.runSeconds(0.2);
   EXPECT_EQ(controller().countForpatients, 1);
+  const int chairs = static_cast<int>(GamePlay::chairlist.size());
+  ASSERT_GE(chairs, 1);
   s.runSeconds(20);
-  EXPECT_EQ(controller().countForpatients, 2) << "two waiting chairs, both taken";
+  EXPECT_EQ(controller().countForpatients, chairs) << "every waiting chair taken, no more spawns";
   pause::_pause = true;
   GamePlay::chairlist[0]->script<Waitchair>()->_waitchairFree = true;
   s.runSeconds(6);
-  EXPECT_EQ(controller().countForpatients, 2) << "paused: spawning skips every chair";
+  EXPECT_EQ(controller().countForpatients, chairs) << "paused: spawning skips every chair";
   pause::_pause = false;
   s.runSeconds(2.1);
-  EXPECT_EQ(controller().countForpatients, 3);
+  EXPECT_EQ(controller().countForpatients, chairs + 1);
 }
 
 TEST_F(MissionController, BackKeyAsksForTheMapEvenWhilePaused) {

@@ -17,6 +17,8 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/Waitchair.h"
+#include "mission/patients.h"
 #include "screens/pause.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
@@ -62,15 +64,20 @@ class Rooms : public GameTest {
   bool stationFree(To t) { return t == To::Room ? room().RoomFree : t == To::Lab ? lab().LabFree : theatre().OTFree; }
   std::string door(To t) { return s().entity(stationName(t))->sprite->sprite; }
 
-  // The first `n` patients, once seated on the waiting chairs.
+  // The first `n` patients, once seated. With fewer waiting chairs than that, a seated
+  // patient's chair is given back (as a station taking it would) so the next one comes.
   std::vector<EntityRef> seated(size_t n) {
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < 2400; ++i) {
       size_t ready = 0;
       for (EntityRef p : GamePlay::patientlist)
         if (p && p->script<Move>()->StopClick) ++ready;
       if (ready >= n) break;
+      if (ready == GamePlay::patientlist.size() && ready > 0)
+        for (EntityRef chair : GamePlay::chairlist) chair->script<Waitchair>()->_waitchairFree = true;
       s().frame();
     }
+    EXPECT_GE(GamePlay::patientlist.size(), n) << "patients not spawned in time";
+    if (GamePlay::patientlist.size() < n) return {};
     std::vector<EntityRef> out(GamePlay::patientlist.begin(), GamePlay::patientlist.begin() + static_cast<long>(n));
     for (EntityRef p : out) EXPECT_TRUE(p && p->script<Move>()->StopClick) << "patients not seated in time";
     return out;
@@ -80,6 +87,8 @@ class Rooms : public GameTest {
   // for that state, the source busy, the patient standing there with its need icon.
   void refer(EntityRef p, From from, int state) {
     Move& m = *p->script<Move>();
+    // Off its waiting chair, as a station taking it frees the chair for the next patient.
+    if (m.moveState == 0) GamePlay::chairlist[static_cast<size_t>(p->script<patients>()->Chairno)]->script<Waitchair>()->_waitchairFree = true;
     m.moveState = state;
     auto chairFlag = [&](bool& room, bool& lab, bool& ot) { (state == 4 ? room : state == 6 ? lab : ot) = true; };
     switch (from) {

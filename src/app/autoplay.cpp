@@ -124,11 +124,13 @@ std::optional<EntityRef> Autoplayer::chooseTarget(Engine& eng, const Seen& seen)
     if (door != seen.doorClosed.end() && door->second) return true;
     EntityRef st = seen.stations.at(station);
     if (!st) return true;
-    float reach = 2.6f;
+    // Someone walking in or out, or still there. A patient waiting with a bubble at a
+    // neighbouring door does not count.
+    float reach = 2.0f;
     for (const auto& s : kStations)
-      if (station == s.name) reach = s.reach + 1.2f;
+      if (station == s.name && s.treatsHere) reach = s.reach + 1.2f;
     for (const auto& p : seen.patients)
-      if (flatDistance(st->position(), p.at) < reach) return true;
+      if (flatDistance(st->position(), p.at) < reach && (p.bubble.empty() || p.station == station)) return true;
     return false;
   };
   auto sendTo = [&](const Seen::Patient& p, const std::string& station) -> std::optional<EntityRef> {
@@ -145,9 +147,9 @@ std::optional<EntityRef> Autoplayer::chooseTarget(Engine& eng, const Seen& seen)
     if (selected_) return d;
   }
 
-  // Patients at a station with a bubble that sends them on.
+  // Patients standing with a bubble that sends them on, wherever they stand.
   for (const auto& p : seen.patients) {
-    if (p.moving || p.bubble.empty() || isEquipment(p.bubble) || p.station.empty()) continue;
+    if (p.moving || p.bubble.empty() || isEquipment(p.bubble)) continue;
     std::vector<std::string> targets;
     if (p.bubble == "bed") targets = {"bed1", "bed2"};
     if (p.bubble == "E.Room") targets = {"E.Room"};

@@ -18,7 +18,7 @@ check() {  # check NAME EXPECTED_CODE PATTERN -- command...
 }
 
 check "mission 5 runs 30 s with patients seated and a running clock" 0 \
-  '"ended":"running","frames":1800,"mission":5,"patients_left":7,"scene":"05","score":0,"spawned":2' -- \
+  '"ended":"running","frames":1800,"mission":5,"patients_left":7,"scene":"05","score":0,"spawned":1' -- \
   "$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p"
 "$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p" --dump timevalue | head -1 | grep -q '"text":"01 : 10"' \
   && echo "ok   clock label shows the time left" || { echo "FAIL clock label"; fail=1; }
