@@ -19,6 +19,7 @@
 #include "nurse/nurse.h"
 #include "platform/tween/path_curve.h"
 #include "screens/missionpage.h"
+#include "screens/pause.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "support/game_test.h"
@@ -241,6 +242,20 @@ TEST_F(Chairs, InMissionOneOnlyChairOneTakesPatientsAndItsOnlyNeedIsTheThermomet
   EXPECT_EQ(record(p).moveState, 1);
   ASSERT_TRUE(runUntil([&] { return bool(chair1().CurrentDisease); }, 6));
   EXPECT_EQ(chair1().CurrentDisease->tag, "thermometer");
+}
+
+TEST_F(Chairs, WhileThePlayIsPausedATapOnAChairSeatsNobody) {
+  Session& s = startMission(3);
+  EntityRef p = waitingPatient();
+  select(p);
+  pause::_pause = true;
+  tap("DaigonistChair");
+  EXPECT_EQ(record(p).moveState, 0);
+  EXPECT_EQ(controller().patientClicked, p);
+  pause::_pause = false;
+  s.frame();
+  tap("DaigonistChair");
+  EXPECT_EQ(record(p).moveState, 1);
 }
 
 TEST_F(Chairs, AReferralMarksThePatientForItsStationAndLocksTheChair) {

@@ -14,6 +14,7 @@
 #include "mission/Move.h"
 #include "nurse/eventaryshow.h"
 #include "nurse/nurse.h"
+#include "screens/pause.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/bed.h"
@@ -251,20 +252,23 @@ TEST_F(NurseOrders, DroppingTheMiddleItemMovesTheLastOneUp) {
   EXPECT_EQ(carried(), (std::vector<std::string>{"thermometer", "BP"})) << "no item there";
 }
 
-TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsNothingDoes) {
+TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsOrThePlayPausesNothingDoes) {
+  enum State { Walking, Treating, Paused };
   struct Case {
     const char* what;
-    bool treating;  // else walking to the cupboard
+    State state;
     const char* tapped;
     std::vector<std::string> carriedAfter;
-    bool walkedToChair2;
   } cases[] = {
-      {"walking: a slot drops its item at once", false, "eventary1", {"BP"}, false},
-      {"walking: another tool", false, "cotton", {"stethoscope", "BP"}, false},
-      {"walking: a station with a patient waiting", false, "DaigonistChair2", {"stethoscope", "BP"}, false},
-      {"treating: a slot", true, "eventary1", {"stethoscope", "BP"}, false},
-      {"treating: a tool", true, "cotton", {"stethoscope", "BP"}, false},
-      {"treating: a station with a patient waiting", true, "DaigonistChair2", {"stethoscope", "BP"}, false},
+      {"walking: a slot drops its item at once", Walking, "eventary1", {"BP"}},
+      {"walking: another tool", Walking, "cotton", {"stethoscope", "BP"}},
+      {"walking: a station with a patient waiting", Walking, "DaigonistChair2", {"stethoscope", "BP"}},
+      {"treating: a slot", Treating, "eventary1", {"stethoscope", "BP"}},
+      {"treating: a tool", Treating, "cotton", {"stethoscope", "BP"}},
+      {"treating: a station with a patient waiting", Treating, "DaigonistChair2", {"stethoscope", "BP"}},
+      {"paused: a slot", Paused, "eventary1", {"stethoscope", "BP"}},
+      {"paused: a tool", Paused, "cotton", {"stethoscope", "BP"}},
+      {"paused: a station with a patient waiting", Paused, "DaigonistChair2", {"stethoscope", "BP"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,21 +276,22 @@ TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsNothingDoes) 
     waitingAtChair(Chair2);
     standAt(Chair1);
     carry({her().stetho, her().bpMachine});
-    if (c.treating)
-      nurse::_IsonTreatment = true;  // as a station sets it
-    else
-      tap("thermometer");
+    if (c.state == Walking) tap("thermometer");
+    if (c.state == Treating) nurse::_IsonTreatment = true;  // as a station sets it
+    if (c.state == Paused) pause::_pause = true;
     tap(c.tapped);
     EXPECT_EQ(carried(), c.carriedAfter);
-    if (!c.treating) {
+    if (c.state == Walking) {
       EXPECT_EQ(her().myTreatmentObjects, her().thermo);
       EXPECT_FALSE(her().StopRepeatMovement);
     } else {
       EXPECT_TRUE(nurse::_IsonChair1) << "she did not leave";
       EXPECT_TRUE(her().StopRepeatMovement);
     }
+    pause::_pause = false;
     session().runSeconds(1.5);
     EXPECT_FALSE(nurse::_IsonChair2);
+    EXPECT_EQ(nurse::_IsonEventry, c.state == Walking);
   }
 }
 
