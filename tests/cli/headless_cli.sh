@@ -41,4 +41,9 @@ check "without a scene the game opens mission 2" 0 '"mission":2,.*"scene":"02"' 
 "$bin" --headless --scene 05 --mission 5 --seconds 20 --seed 4 --prefs "$work/p" --input "$work/rec.txt" > "$work/b"
 grep -q tap "$work/rec.txt" && cmp -s "$work/a" "$work/b" && echo "ok   a recorded run replays to the same summary" \
   || { echo "FAIL record/replay"; cat "$work/rec.txt" "$work/a" "$work/b"; fail=1; }
+"$bin" --headless --scene 12 --mission 12 --seconds 120 --seed 3 --prefs "$work/p" --autoplay --record "$work/auto.txt" > "$work/c"
+"$bin" --headless --scene 12 --mission 12 --seconds 120 --seed 3 --prefs "$work/p" --input "$work/auto.txt" > "$work/d"
+[ "$(grep -c tap "$work/auto.txt")" -gt 20 ] && grep -q '"ended":"success"' "$work/c" && cmp -s "$work/c" "$work/d" \
+  && echo "ok   the autoplayer only taps: its recording replays to the same summary" \
+  || { echo "FAIL autoplay record/replay"; cat "$work/c" "$work/d"; fail=1; }
 exit $fail
