@@ -58,6 +58,24 @@ TEST_F(PatientAgent, OnlyASeatedPatientCanBeSelected) {
   EXPECT_TRUE(patients::tapselection);
 }
 
+TEST_F(PatientAgent, TheSelectedPatientWearsTheRingUntilAStationTakesIt) {
+  Session& s = startMission(3);
+  engine::EntityRef p = firstPatient();
+  runUntilSeated(p);
+  engine::EntityRef ring = s.entity("selection ring");
+  s.frame();
+  EXPECT_FALSE(ring->sprite->enabled);
+  s.tapWorld(p->position().x, p->position().y);
+  s.runFrames(2);
+  EXPECT_TRUE(ring->sprite->enabled);
+  EXPECT_NEAR(ring->position().x, p->position().x, 1e-4);
+  EXPECT_LT(ring->position().y, p->position().y) << "at the feet";
+  s.tap("DaigonistChair");
+  s.runFrames(2);
+  EXPECT_FALSE(s.script<GamePlay>("Main Camera").patientClicked);
+  EXPECT_FALSE(ring->sprite->enabled);
+}
+
 TEST_F(PatientAgent, ThousandFramesOfWaitingScoreFiftyHoweverLongTheTreatmentTakes) {
   Session& s = startMission(3);
   engine::EntityRef p = firstPatient();

@@ -2,6 +2,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/SelectionRing.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "nurse/register.h"
@@ -19,6 +20,7 @@ void registerGameScripts() {
   r.add<Move>();
   r.add<patients>();
   r.add<Waitchair>();
+  r.add<SelectionRing>();
   r.addStatics(&pause::resetStatics);
   r.addStatics(&missionpage::resetStatics);
   registerNurseScripts();

@@ -1,0 +1,21 @@
+#include "mission/SelectionRing.h"
+
+#include <cmath>
+
+#include "mission/GamePlay.h"
+
+using namespace engine;
+
+void SelectionRing::update() {
+  EntityRef cam = find("Main Camera");
+  GamePlay* g = cam ? cam->script<GamePlay>() : nullptr;
+  Entity* patient = g ? g->patientClicked.get() : nullptr;
+  bool show = patient && patient->activeInHierarchy();
+  self().sprite->enabled = show;
+  if (!show) return;
+  clock_ += deltaTime();
+  Vec3 at = patient->position();
+  self().setPosition({at.x, at.y + feet, at.z});
+  float s = 1 + pulse * std::sin(clock_ * 6.0f);
+  self().localScale = {s, s, 1};
+}
