@@ -1,10 +1,11 @@
-// Simulation speed of a mission scene without a window, and heap allocations per frame
-// once the mission is under way (the aim is none). Prints figures; asserts nothing.
+// Simulation speed of a mission scene played by the autoplayer without a window, and heap
+// allocations per frame once the mission is under way (the aim is none). Prints figures; asserts nothing.
 //   mission_bench [--mission N] [--frames F] [--seed K]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include "app/session.h"
@@ -40,12 +41,24 @@ int main(int argc, char** argv) {
   o.scene = scene;
   o.mission = mission;
   o.seed = seed;
-  Session s(o);
-  if (!s.ok()) {
-    std::fprintf(stderr, "mission_bench: %s\n", s.error().c_str());
-    return 1;
+  // The autoplayer keeps the room busy, as a player would. Its taps are recorded first and
+  // replayed, so that the figures are the game's and not the player's.
+  std::ostringstream taps;
+  {
+    Session player(o);
+    if (!player.ok()) {
+      std::fprintf(stderr, "mission_bench: %s\n", player.error().c_str());
+      return 1;
+    }
+    player.autoplay();
+    player.record(&taps);
+    player.runFrames(600 + frames);
   }
-  // Warm up: the waiting chairs fill, the first walks run.
+  std::string error;
+  auto events = parseInputScript(taps.str(), "recorded taps", error);
+  Session s(o);
+  s.schedule(std::move(*events));
+  // Warm up: the chairs fill, the first walks and treatments run.
   s.runSeconds(10);
 
   // Steady state: frames in which nothing is created or started. Spawns, walks and
@@ -55,10 +68,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < frames; ++i) {
     std::size_t before = allocations;
     size_t entitiesBefore = s.engine().scene().entityCount();
-    size_t tweensBefore = s.engine().tweens().count();
+    auto movesBefore = s.engine().tweens().started();
     s.frame();
     std::size_t made = allocations - before;
-    bool quiet = s.engine().scene().entityCount() == entitiesBefore && s.engine().tweens().count() <= tweensBefore;
+    bool quiet = s.engine().scene().entityCount() == entitiesBefore && s.engine().tweens().started() == movesBefore;
     (quiet ? quietFrames : busyFrames) += 1;
     (quiet ? quietAllocs : busyAllocs) += made;
   }

@@ -31,6 +31,7 @@ void Tweens::move(EntityRef who, const std::vector<Vec3>& points, const MoveArgs
   t.onComplete = args.onComplete;
   t.completeTarget = args.oncompleteTarget;
   tweens_.push_back(std::move(t));
+  ++started_;
 }
 
 void Tweens::shake(EntityRef who, Vec3 amount, float time) {
@@ -40,6 +41,7 @@ void Tweens::shake(EntityRef who, Vec3 amount, float time) {
   t.shakeAmount = amount;
   t.duration = std::max(time, 0.0f);
   tweens_.push_back(std::move(t));
+  ++started_;
 }
 
 void Tweens::pause(EntityRef who) {

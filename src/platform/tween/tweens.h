@@ -33,6 +33,8 @@ class Tweens {
   void advance(float dt);
   void clear() { tweens_.clear(); }
   size_t count() const { return tweens_.size(); }
+  // Moves and shakes started so far (for benchmarks telling busy frames from steady ones).
+  unsigned long long started() const { return started_; }
 
  private:
   struct Tween {
@@ -48,7 +50,8 @@ class Tweens {
     bool done = false;
   };
   std::vector<Tween> tweens_;
-  Random shakeRandom_;  // shakes are looks only; they never draw from the game's numbers
+  Random shakeRandom_;
+  unsigned long long started_ = 0;  // shakes are looks only; they never draw from the game's numbers
 };
 
 }  // namespace engine
