@@ -51,6 +51,18 @@ std::string frameName(const std::string& set, const std::string& state, bool isD
 
 }  // namespace
 
+// The same picture facing the other way: the whole drawing flipped about its middle.
+static std::string mirrored(const std::string& svg, const std::string& where) {
+  size_t open = svg.find("<svg"), end = open == std::string::npos ? open : svg.find('>', open);
+  size_t close = svg.rfind("</svg>");
+  size_t w = svg.find("width=\"", open);
+  if (end == std::string::npos || close == std::string::npos || w == std::string::npos || w > end)
+    throw std::runtime_error(where + ": cannot mirror a picture without <svg width=...>");
+  std::string width = svg.substr(w + 7, svg.find('"', w + 7) - (w + 7));
+  return svg.substr(0, end + 1) + "<g transform=\"translate(" + width + " 0) scale(-1 1)\">" + svg.substr(end + 1, close - end - 1) +
+         "</g>" + svg.substr(close);
+}
+
 Vars motionVars(const std::string& motion, int frame, int frames) {
   const double pi = std::numbers::pi;
   double t = frames > 0 ? static_cast<double>(frame) / frames : 0.0;
@@ -206,11 +218,12 @@ Catalogue buildCatalogue(const fs::path& srcDir) {
     const json& r = roles[role];
 
     auto render = [&](const std::string& rigName, const std::string& motion, int frame, int frames,
-                      const std::string& spriteName) {
+                      const std::string& spriteName, bool mirror = false) {
       Vars fv = vars;
       for (auto& [k, v] : motionVars(motion, frame, frames)) fv[k] = v;
-      cat.sprites.push_back(
-          {spriteName, expandTemplate(rig(rigName), fv, loadPart, "rig " + rigName + " for " + spriteName), where});
+      std::string svg = expandTemplate(rig(rigName), fv, loadPart, "rig " + rigName + " for " + spriteName);
+      if (mirror) svg = mirrored(svg, where + ": " + spriteName);
+      cat.sprites.push_back({spriteName, std::move(svg), where});
     };
 
     const json animList = r.value("animations", json::array()), spriteList = r.value("sprites", json::array());
@@ -226,7 +239,7 @@ Catalogue buildCatalogue(const fs::path& srcDir) {
         st.next = s.value("next", std::string{});
         for (int i = 0; i < frames; ++i) {
           std::string fn = frameName(set, sn, sn == as.defaultState, i);
-          render(s.at("rig"), s.at("motion"), i, frames, fn);
+          render(s.at("rig"), s.at("motion"), i, frames, fn, s.value("mirror", false));
           st.frames.push_back(fn);
         }
         as.states[sn] = st;
