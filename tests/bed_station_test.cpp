@@ -47,7 +47,6 @@ EntityRef templateTagged(B& b, const std::string& tag) {
 class Beds : public GameTest {
  protected:
   GamePlay& controller() { return session().script<GamePlay>("Main Camera"); }
-  Move& record(EntityRef p) { return *p->script<Move>(); }
   int idOf(EntityRef p) { return p->script<patients>()->id; }
   // Where a patient stands at the pharmacy counter: the end of the common way out.
   engine::Vec3 counter() { return session().engine().scene().path("Pharmacyside2")->back(); }
@@ -73,32 +72,6 @@ class Beds : public GameTest {
     needList(b) = {t};
   }
 
-  // A patient seated on a waiting chair and free to be selected, not one used before.
-  EntityRef waitingPatient() {
-    for (int i = 0; i < 1200; ++i) {
-      for (EntityRef p : GamePlay::patientlist)
-        if (p && record(p).StopClick && record(p).moveState == 0 && p->tag == "sick") return p;
-      session().frame();
-    }
-    ADD_FAILURE() << "no patient waiting";
-    return {};
-  }
-  void tapPatient(EntityRef p) {
-    session().tapWorld(p->position().x, p->position().y);
-    session().frame();
-  }
-  void tap(const std::string& name) {
-    session().tap(name);
-    session().frame();
-  }
-  template <class Pred>
-  bool runUntil(Pred done, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60) + 1; ++i) {
-      if (done()) return true;
-      session().frame();
-    }
-    return done();
-  }
 
   // A waiting patient, seated on diagnostic chair `chair`, which refers it to a bed.
   EntityRef referredFromChair(int chair) {
@@ -111,7 +84,7 @@ class Beds : public GameTest {
       c.diseaseOnDaigonistChair2 = {c.bed};
     }
     EntityRef p = waitingPatient();
-    tapPatient(p);
+    select(p);
     tap(chairName);
     EXPECT_TRUE(runUntil([&] { return record(p).moveState == 3; }, 8)) << "the chair should refer it to a bed";
     EXPECT_TRUE(chair == 1 ? record(p).sickForBed : record(p).sickForBedfromChair2);
@@ -120,7 +93,7 @@ class Beds : public GameTest {
   // Referred from `chair`, taken by bed `b` and lying on it, its need not yet drawn.
   EntityRef lyingOn(const BedInfo& b, int chair) {
     EntityRef p = referredFromChair(chair);
-    tapPatient(p);
+    select(p);
     tap(b.name);
     EXPECT_TRUE(runUntil([&] { return p->tag == b.lyingTag; }, 6)) << "should lie on " << b.name;
     return p;
@@ -162,7 +135,7 @@ TEST_F(Beds, TakesAPatientReferredByEitherChairAndWalksItIn) {
     EntityRef p = referredFromChair(c.chair);
     ASSERT_EQ(p->childCount(), 2) << "the bar and the chair's need icon";
     ASSERT_FALSE(chairFree(c.chair));
-    tapPatient(p);
+    select(p);
     ASSERT_EQ(controller().patientClicked, p);
     tap(c.bed.name);
 
@@ -204,7 +177,7 @@ TEST_F(Beds, AnyOtherSelectedPatientIsRefusedButTheSelectionIsUsedUp) {
     SCOPED_TRACE(c.what);
     startMission(12);
     EntityRef p = waitingPatient();
-    tapPatient(p);
+    select(p);
     ASSERT_EQ(controller().patientClicked, p);
     Move& m = record(p);
     m.moveState = c.moveState;
@@ -225,7 +198,7 @@ TEST_F(Beds, AnOccupiedBedLeavesTheSelectionInPlace) {
   startMission(12);
   EntityRef lying = lyingOn(kBed1, 1);
   EntityRef next = referredFromChair(1);
-  tapPatient(next);
+  select(next);
   tap("bed1");
   EXPECT_EQ(controller().patientClicked, next);
   EXPECT_EQ(bedPatient(kBed1), lying);
@@ -324,7 +297,7 @@ TEST_F(Beds, TheRoomsTakeTheBedsPatients) {
     forceNeed(c.bed, c.need);
     EntityRef p = lyingOn(c.bed, 1);
     ASSERT_TRUE(runUntil([&] { return bool(shownNeed(c.bed)); }, 1.5));
-    tapPatient(p);
+    select(p);
     ASSERT_EQ(controller().patientClicked, p);
     std::string target = c.roomTap;
     if (target.rfind("tag:", 0) == 0) {
@@ -432,7 +405,7 @@ TEST_F(Beds, TwoPatientsTreatedOnOneBedEachWalkTheirOwnWayOut) {
     tap("bed1");
     ASSERT_TRUE(runUntil([] { return nurse::_IsonTreatment; }, 6));
     ASSERT_TRUE(runUntil([&] { return bedFree(kBed1); }, 3));
-    tapPatient(second);
+    select(second);
     tap("bed1");
     ASSERT_EQ(bedPatient(kBed1), second);
     ASSERT_TRUE(runUntil([&] { return bool(shownNeed(kBed1)); }, 6));

@@ -45,7 +45,6 @@ const ChairInfo kChair2{2, "DaigonistChair2", "chairsick2", "side2", "backveiw2"
 class Chairs : public GameTest {
  protected:
   GamePlay& controller() { return session().script<GamePlay>("Main Camera"); }
-  Move& record(EntityRef p) { return *p->script<Move>(); }
   int idOf(EntityRef p) { return p->script<patients>()->id; }
   nurse& her() { return session().script<nurse>("nurse"); }
   EntityRef herEntity() { return session().entity("nurse"); }
@@ -71,31 +70,6 @@ class Chairs : public GameTest {
     return {};
   }
 
-  EntityRef waitingPatient() {
-    for (int i = 0; i < 1200; ++i) {
-      for (EntityRef p : GamePlay::patientlist)
-        if (p && record(p).StopClick && record(p).moveState == 0 && p->tag == "sick") return p;
-      session().frame();
-    }
-    ADD_FAILURE() << "no patient waiting";
-    return {};
-  }
-  void select(EntityRef p) {
-    session().tapWorld(p->position().x, p->position().y);
-    session().frame();
-  }
-  void tap(const std::string& name) {
-    session().tap(name);
-    session().frame();
-  }
-  template <class Pred>
-  bool runUntil(Pred done, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60) + 1; ++i) {
-      if (done()) return true;
-      session().frame();
-    }
-    return done();
-  }
   // A waiting patient sent to chair `c`, which will give it `tag`; returns once the need is drawn
   // (its icon may be gone at once, if the nurse stands there with the item).
   EntityRef seatedWithNeed(const ChairInfo& c, const std::string& tag) {

@@ -20,19 +20,6 @@ using engine::Vec3;
 
 class NurseEndToEnd : public GameTest {
  protected:
-  Move& record(EntityRef p) { return *p->script<Move>(); }
-  template <class Pred>
-  bool runUntil(Pred done, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60) + 1; ++i) {
-      if (done()) return true;
-      session().frame();
-    }
-    return done();
-  }
-  void tap(const std::string& name) {
-    session().tap(name);
-    session().frame();
-  }
   float distanceTo(EntityRef e, Vec3 p) { return (e->position() - p).length(); }
 };
 

@@ -50,19 +50,6 @@ class NurseOrders : public GameTest {
  protected:
   nurse& her() { return session().script<nurse>("nurse"); }
   EntityRef herEntity() { return session().entity("nurse"); }
-  Move& record(EntityRef p) { return *p->script<Move>(); }
-  void tap(const std::string& name) {
-    session().tap(name);
-    session().frame();
-  }
-  template <class Pred>
-  bool runUntil(Pred done, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60) + 1; ++i) {
-      if (done()) return true;
-      session().frame();
-    }
-    return done();
-  }
   std::vector<std::string> carried() {
     std::vector<std::string> out;
     for (EntityRef e : her().Eventrylist) out.push_back(e->name);
@@ -102,19 +89,6 @@ class NurseOrders : public GameTest {
     her().RefreshSprite();
   }
 
-  EntityRef waitingPatient() {
-    for (int i = 0; i < 1200; ++i) {
-      for (EntityRef p : GamePlay::patientlist)
-        if (p && record(p).StopClick && record(p).moveState == 0 && p->tag == "sick") return p;
-      session().frame();
-    }
-    ADD_FAILURE() << "no patient waiting";
-    return {};
-  }
-  void select(EntityRef p) {
-    session().tapWorld(p->position().x, p->position().y);
-    session().frame();
-  }
   // A patient seated on chair `place` whose thermometer need waits for the nurse.
   EntityRef waitingAtChair(int place) {
     auto& c1 = session().script<DaigonistChair>("DaigonistChair");

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "app/session.h"
+#include "mission/GamePlay.h"
+#include "mission/Move.h"
 
 class GameTest : public ::testing::Test {
  protected:
@@ -46,6 +48,35 @@ class GameTest : public ::testing::Test {
     return start(name, mission, seed);
   }
   Session& session() { return *session_; }
+
+  Move& record(engine::EntityRef p) { return *p->script<Move>(); }
+  // A patient seated on a waiting chair and free to be selected, not one used before.
+  engine::EntityRef waitingPatient() {
+    for (int i = 0; i < 1200; ++i) {
+      for (engine::EntityRef p : GamePlay::patientlist)
+        if (p && record(p).StopClick && record(p).moveState == 0 && p->tag == "sick") return p;
+      session().frame();
+    }
+    ADD_FAILURE() << "no patient waiting";
+    return {};
+  }
+  // A tap as a finger gives it, then the frame that sees it.
+  void select(engine::EntityRef p) {
+    session().tapWorld(p->position().x, p->position().y);
+    session().frame();
+  }
+  void tap(const std::string& name) {
+    session().tap(name);
+    session().frame();
+  }
+  template <class Pred>
+  bool runUntil(Pred done, double seconds) {
+    for (long long i = 0; i < static_cast<long long>(seconds * 60) + 1; ++i) {
+      if (done()) return true;
+      session().frame();
+    }
+    return done();
+  }
   std::string prefsDir() const { return prefsDir_.string(); }
 
  private:
