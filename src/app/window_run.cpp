@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/session.h"
+#include "app/session_setup.h"
 #include "platform/backend/sdl/backend.h"
 
 namespace {
@@ -49,33 +49,10 @@ int runWindow(const Options& o) {
   SessionOptions so = sessionOptions(o, &backend->audio());
   if (!backend->loadAssets(so.assetsDir, error)) std::cerr << "hospital: art not loaded: " << error << "\n";
 
-  std::vector<InputEvent> events;
-  if (!o.inputFile.empty()) {
-    auto parsed = readInputScript(o.inputFile, error);
-    if (!parsed) {
-      std::cerr << "hospital: " << error << "\n";
-      return 2;
-    }
-    events = std::move(*parsed);
-  }
-  Session session(so);
-  if (!session.ok()) {
-    std::cerr << "hospital: " << session.error() << "\n";
-    return 2;
-  }
-  session.schedule(std::move(events));
-  if (o.autoplay) session.autoplay();
+  std::unique_ptr<Session> owned;
   std::ofstream record;
-  if (!o.recordFile.empty()) {
-    record.open(o.recordFile);
-    if (!record) {
-      std::cerr << "hospital: cannot write " << o.recordFile << "\n";
-      return 2;
-    }
-    record << "# recorded by hospital --scene " << o.scene << " --mission " << o.mission << " --seed " << so.seed << "\n";
-    record.flush();
-    session.record(&record);
-  }
+  if (int code = startSession(o, so, owned, record)) return code;
+  Session& session = *owned;
 
   engine::RenderList list;
   if (shot) {

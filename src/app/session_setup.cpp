@@ -1,0 +1,34 @@
+#include "app/session_setup.h"
+
+#include <iostream>
+
+int startSession(const Options& o, const SessionOptions& so, std::unique_ptr<Session>& session, std::ofstream& record) {
+  std::vector<InputEvent> events;
+  if (!o.inputFile.empty()) {
+    std::string error;
+    auto parsed = readInputScript(o.inputFile, error);
+    if (!parsed) {
+      std::cerr << "hospital: " << error << "\n";
+      return 2;
+    }
+    events = std::move(*parsed);
+  }
+  session = std::make_unique<Session>(so);
+  if (!session->ok()) {
+    std::cerr << "hospital: " << session->error() << "\n";
+    return 2;
+  }
+  session->schedule(std::move(events));
+  if (o.autoplay) session->autoplay();
+  if (!o.recordFile.empty()) {
+    record.open(o.recordFile);
+    if (!record) {
+      std::cerr << "hospital: cannot write " << o.recordFile << "\n";
+      return 2;
+    }
+    record << "# recorded by hospital --scene " << o.scene << " --mission " << o.mission << " --seed " << so.seed << "\n";
+    record.flush();
+    session->record(&record);
+  }
+  return 0;
+}
