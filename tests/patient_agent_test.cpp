@@ -58,7 +58,7 @@ TEST_F(PatientAgent, OnlyASeatedPatientCanBeSelected) {
   EXPECT_TRUE(patients::tapselection);
 }
 
-TEST_F(PatientAgent, TheSelectedPatientWearsTheRingUntilAStationTakesIt) {
+TEST_F(PatientAgent, TheSelectedPatientWearsTheRingAndFreeStationsBreatheUntilAStationTakesIt) {
   Session& s = startMission(3);
   engine::EntityRef p = firstPatient();
   runUntilSeated(p);
@@ -70,10 +70,13 @@ TEST_F(PatientAgent, TheSelectedPatientWearsTheRingUntilAStationTakesIt) {
   EXPECT_TRUE(ring->sprite->enabled);
   EXPECT_NEAR(ring->position().x, p->position().x, 1e-4);
   EXPECT_LT(ring->position().y, p->position().y) << "at the feet";
+  s.runFrames(20);
+  EXPECT_GT(s.entity("DaigonistChair2")->localScale.x, 1.0f) << "a station a tap can reach";
   s.tap("DaigonistChair");
   s.runFrames(2);
   EXPECT_FALSE(s.script<GamePlay>("Main Camera").patientClicked);
   EXPECT_FALSE(ring->sprite->enabled);
+  EXPECT_EQ(s.entity("DaigonistChair2")->localScale.x, 1.0f) << "back at rest once nobody is selected";
 }
 
 TEST_F(PatientAgent, ThousandFramesOfWaitingScoreFiftyHoweverLongTheTreatmentTakes) {

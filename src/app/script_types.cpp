@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/SelectionRing.h"
+#include "mission/TapHint.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "nurse/register.h"
@@ -21,6 +22,7 @@ void registerGameScripts() {
   r.add<patients>();
   r.add<Waitchair>();
   r.add<SelectionRing>();
+  r.add<TapHint>();
   r.addStatics(&pause::resetStatics);
   r.addStatics(&missionpage::resetStatics);
   registerNurseScripts();
