@@ -65,6 +65,7 @@ double msSince(Clock::time_point t) {
 struct SpriteDef {
   std::string name;
   int atlas, x, y, w, h;
+  float ppu;  // the sprite's own density, as the manifest gives it
 };
 
 struct Assets {
@@ -83,7 +84,7 @@ bool readManifest(const std::string& dir, Assets& out) {
   out.ppu = m.value("pixels_per_unit", 100.0f);
   for (const auto& a : m.at("atlases")) out.atlases.push_back(a.get<std::string>());
   for (const auto& [name, s] : m.at("sprites").items()) {
-    out.sprites.push_back({name, s.at("atlas"), s.at("x"), s.at("y"), s.at("w"), s.at("h")});
+    out.sprites.push_back({name, s.at("atlas"), s.at("x"), s.at("y"), s.at("w"), s.at("h"), s.value("ppu", out.ppu)});
   }
   std::sort(out.sprites.begin(), out.sprites.end(),
             [](const SpriteDef& a, const SpriteDef& b) { return a.name < b.name; });
@@ -173,6 +174,8 @@ engine::RenderList buildScene(const Assets& a) {
     d.x = x;
     d.y = y;
     d.flipX = list.worldSprites.size() % 3 == 1;
+    // Sprites of a density of their own hang on half-scale entities in the game (patients).
+    d.scaleX = d.scaleY = s->ppu / a.ppu;
     list.worldSprites.push_back(d);
   };
   for (const SpriteDef* s : byPrefix(a, "hospital/floor", false)) world(s, 0, 0);
@@ -289,7 +292,7 @@ class PlainLoop {
     const float worldPx = h / (2 * list.cameraHalfHeight), uiPx = h / 2.0f;
     auto add = [&](const engine::DrawSprite& s) {
       const SpriteDef* d = defs.at(s.sprite);
-      const float k = (s.space == engine::Space::World ? worldPx : uiPx / 7.5f) / a.ppu;
+      const float k = (s.space == engine::Space::World ? worldPx : uiPx / 7.5f) / d->ppu;
       const float unit = s.space == engine::Space::World ? worldPx : uiPx;
       const float dw = d->w * k * s.scaleX, dh = d->h * k * s.scaleY;
       const float cx = w / 2.0f + s.x * unit, cy = h / 2.0f - s.y * unit;
