@@ -72,10 +72,6 @@ class Entity {
   Ref<T> scriptRef() const {
     return {ref(), script<T>()};
   }
-  template <class T>
-  static Ref<T> componentRef(const Entity& e, T* p) {
-    return {e.ref(), p};
-  }
 
  private:
   friend class Scene;

@@ -39,7 +39,6 @@ class Ref<Entity> {
   Entity* operator->() const;  // faults when none
   Entity& operator*() const { return *operator->(); }
   bool operator==(const Ref& o) const { return index_ == o.index_ && gen_ == o.gen_; }
-  bool same(const Entity* e) const { return get() == e && e != nullptr; }
 
  private:
   static constexpr uint32_t kNone = 0xffffffffu;

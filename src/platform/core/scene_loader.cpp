@@ -61,22 +61,12 @@ class Loader {
   }
 
   void resolveFields() {
-    for (auto& p : pending_) {
-      LoadContext ctx{[&](const std::string& path) {
-        EntityRef e = scene_.findByPath(path);
-        if (!e) throw DataError("", "no entity at path '" + path + "'");
-        return e;
-      }};
-      applyFields(*p.script, p.fields, ctx, p.file, p.place);
-    }
+    LoadContext ctx = references();
+    for (auto& p : pending_) applyFields(*p.script, p.fields, ctx, p.file, p.place);
   }
 
   void applyOverrides(const std::string& catalogueName, const json& overrides) {
-    LoadContext ctx{[&](const std::string& path) {
-      EntityRef e = scene_.findByPath(path);
-      if (!e) throw DataError("", "no entity at path '" + path + "'");
-      return e;
-    }};
+    LoadContext ctx = references();
     for (auto& [path, byType] : overrides.items()) {
       std::string place = "/overrides/" + path;
       EntityRef e = scene_.findByPath(path);
@@ -92,6 +82,15 @@ class Loader {
   }
 
  private:
+  // References in fields name entities by path, resolved once the whole scene is built.
+  LoadContext references() {
+    return {[this](const std::string& path) {
+      EntityRef e = scene_.findByPath(path);
+      if (!e) throw DataError("", "no entity at path '" + path + "'");
+      return e;
+    }};
+  }
+
   static void applyFields(Script& s, const json& fields, const LoadContext& ctx, const std::string& file, const std::string& place) {
     if (!fields.is_object()) throw SceneDataError(file, place, "fields are an object");
     for (auto& [name, value] : fields.items()) {
