@@ -48,8 +48,6 @@ class Beds : public GameTest {
  protected:
   GamePlay& controller() { return session().script<GamePlay>("Main Camera"); }
   int idOf(EntityRef p) { return p->script<patients>()->id; }
-  // Where a patient stands at the pharmacy counter: the end of the common way out.
-  engine::Vec3 counter() { return session().engine().scene().path("Pharmacyside2")->back(); }
 
   bool& bedFree(const BedInfo& b) {
     return b.number == 1 ? session().script<bed>("bed1")._bedFree1 : session().script<bed2>("bed2")._bedFree2;

@@ -17,11 +17,11 @@
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
-#include "platform/tween/path_curve.h"
 #include "screens/missionpage.h"
 #include "screens/pause.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
+#include "support/furniture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,41 +89,9 @@ class Chairs : public GameTest {
 
 TEST_F(Chairs, WalksInFromEveryWaitingChairAndOutToTheCounterKeepClearOfTheFurniture) {
   Session& s = startMission(3);
-  struct Box {
-    std::string name;
-    float cx, cy, w, h;
-    bool holds(Vec3 p) const { return std::abs(p.x - cx) < w / 2 && std::abs(p.y - cy) < h / 2; }
-  };
-  const std::pair<const char*, Vec3> sizes[] = {{"hospital/diag_chair", {1.8f, 2.2f, 0}},
-                                                {"hospital/bed", {2.8f, 1.8f, 0}},
-                                                {"hospital/cupboard", {7, 3, 0}},
-                                                {"hospital/pharmacy_counter", {3.4f, 1.6f, 0}},
-                                                {"hospital/waitchair", {1.6f, 1.6f, 0}}};
-  std::vector<Box> furniture;
-  for (const auto& e : s.engine().scene().entities())
-    for (const auto& [sprite, size] : sizes)
-      if (e->alive() && e->sprite && e->sprite->sprite == sprite)
-        furniture.push_back({e->name, e->position().x, e->position().y, size.x, size.y});
+  Furniture furniture(s.engine().scene());
   ASSERT_FALSE(GamePlay::chairlist.empty());
-
-  // Walks the legs from `from`; the furniture it starts in or ends in is its own seat.
-  auto walk = [&](Vec3 from, std::vector<const char*> legs) {
-    Vec3 to = s.engine().scene().path(legs.back())->back();
-    for (const char* leg : legs) {
-      std::vector<Vec3> pts = *s.engine().scene().path(leg);
-      pts.insert(pts.begin(), from);
-      engine::PathCurve curve(pts);
-      for (int i = 0; i <= 200; ++i) {
-        Vec3 c = curve.at(i / 200.0f);
-        for (const Box& b : furniture)
-          if (!b.holds(from) && !b.holds(to) && b.holds(c)) {
-            ADD_FAILURE() << leg << " walks through " << b.name << " at (" << c.x << ", " << c.y << ")";
-            return;
-          }
-      }
-      from = pts.back();
-    }
-  };
+  auto walk = [&](Vec3 from, std::vector<std::string> legs) { EXPECT_EQ(furniture.walk(from, legs), ""); };
   for (const ChairInfo* c : {&kChair1, &kChair2}) {
     SCOPED_TRACE(c->name);
     for (EntityRef seat : GamePlay::chairlist) walk(seat->position(), {c->side, c->back});
@@ -424,7 +392,7 @@ TEST_F(Chairs, ASecondNeedIsDrawnAmongTheOtherEntriesAndWithNoneLeftThePatientLe
 }
 
 TEST_F(Chairs, ALeavingPatientKeepsTheTagButTheNurseServesTheNewOneAndEachKeepsItsState) {
-  Session& s = startMission(2);
+  startMission(2);
   chair1().diseaseOnDaigonistChair = {need("thermometer")};
   her().Eventrylist = {her().thermo};
   EntityRef first = seatedWithNeed(kChair1, "thermometer");
@@ -448,7 +416,7 @@ TEST_F(Chairs, ALeavingPatientKeepsTheTagButTheNurseServesTheNewOneAndEachKeepsI
   EXPECT_FALSE(her().StopRepeatMovement) << "the order goes to the seated patient";
 
   ASSERT_TRUE(runUntil([&] { return record(first).moveState == 5; }, 1));
-  EXPECT_LT((first->position() - s.engine().scene().path("Pharmacyside2")->back()).length(), 1e-3f) << "its way out acted on it";
+  EXPECT_LT((first->position() - counter()).length(), 1e-3f) << "its way out acted on it";
   EXPECT_EQ(record(second).moveState, 1) << "the new patient keeps its own state";
   EXPECT_TRUE(record(second).TreatmentonChair);
 

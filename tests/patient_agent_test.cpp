@@ -165,7 +165,7 @@ TEST_F(PatientAgent, PauseFreezesTheWalkTheDrainAndEveryMove) {
   EXPECT_EQ(p->position(), onPath);
   pause::_pause = false;
   s.runFrames(60);
-  EXPECT_EQ(p->position(), (engine::Vec3{-15.0f, -4.9f, 0})) << "the move resumed and ended on its last way-point";
+  EXPECT_EQ(p->position(), endOf("Exitsideout")) << "the move resumed and ended on its last way-point";
   EXPECT_EQ(m.myscaling, patience);
 }
 

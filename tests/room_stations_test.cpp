@@ -224,7 +224,7 @@ TEST_F(Rooms, EveryReferralIsTakenWithItsSourceFreedAtTheTapAndEndsAtTheCounter)
     long long out = until([&] { return m.moveState != c.state; }, 8.0);
     ASSERT_GE(out, 0) << "never handed to the exit";
     EXPECT_EQ(m.moveState, 5) << "the state is kept through the way out, then handed to the exit";
-    EXPECT_EQ(p->position(), (engine::Vec3{-7.3f, -4.9f, 0})) << "at the counter";
+    EXPECT_EQ(p->position(), counter()) << "at the counter";
     EXPECT_TRUE(p->animator->enabled);
   }
 }
@@ -630,12 +630,12 @@ TEST_F(Rooms, TwoPatientsOnTheWayOutWithTheSameTagEachReachTheCounterOnce) {
   for (int f = 0; f < 60 * 10 && secondAt < 0; ++f) {
     if (firstAt < 0 && first->script<Move>()->moveState == 5) {
       firstAt = f;
-      EXPECT_EQ(first->position(), (engine::Vec3{-7.3f, -4.9f, 0}));
+      EXPECT_EQ(first->position(), counter());
       EXPECT_EQ(second->script<Move>()->moveState, 71);
     }
     if (secondAt < 0 && second->script<Move>()->moveState == 5) {
       secondAt = f;
-      EXPECT_EQ(second->position(), (engine::Vec3{-7.3f, -4.9f, 0}));
+      EXPECT_EQ(second->position(), counter());
     }
     s().frame();
   }

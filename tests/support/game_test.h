@@ -77,6 +77,9 @@ class GameTest : public ::testing::Test {
     }
     return done();
   }
+  // Where a named path of the running scene ends; the counter is where the common way out ends.
+  engine::Vec3 endOf(const std::string& path) { return session().engine().scene().path(path)->back(); }
+  engine::Vec3 counter() { return endOf("Pharmacyside2"); }
   std::string prefsDir() const { return prefsDir_.string(); }
 
  private:
