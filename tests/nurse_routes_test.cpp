@@ -1,5 +1,5 @@
 // The nurse's twenty routes on the real hospital scene: the legs join up from her spot at one
-// place to her spot at the next and keep clear of the furniture, each route takes its time and
+// place to her spot at the next, keep clear of the furniture and face the way they go, each route takes its time and
 // ends with her place set, the looks that carry over between routes, and pausing mid-walk.
 #include <gtest/gtest.h>
 
@@ -30,11 +30,13 @@ const char* placeName(Place p) {
 struct Leg {
   std::string path;
   bool reversed;
+  std::string look;  // animation set
+  int flip;          // 1 true, 0 false, -1 unchanged
 };
 // The legs of each route, in the order walked, as the nurse walks them.
 std::map<int, std::vector<Leg>> legsByRoute() {
   std::map<int, std::vector<Leg>> out;
-#define LEG_OF(route, step, path, rev, ...) out[route].push_back({path, rev});
+#define LEG_OF(route, step, path, rev, seconds, look, flip, ...) out[route].push_back({path, rev, look, flip});
   NURSE_ROUTE_STEPS(LEG_OF)
 #undef LEG_OF
   return out;
@@ -121,7 +123,7 @@ class NurseRoutes : public GameTest {
   }
 };
 
-TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotAndKeepClearOfTheFurniture) {
+TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotKeepClearOfTheFurnitureAndFaceTheirWay) {
   startMission(12);
   EXPECT_LT(distance(herEntity()->position(), spot(Chair1)), 1e-4f) << "the scene puts her at chair 1";
   auto legs = legsByRoute();
@@ -138,6 +140,7 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotAndKeepClearOfTheFurniture) {
   for (const RouteCase& r : kRoutes) {
     SCOPED_TRACE("route " + std::to_string(r.route) + " " + placeName(r.from) + " to " + placeName(r.to));
     Vec3 at = spot(r.from);
+    int flip = -1;
     for (const Leg& leg : legs[r.route]) {
       SCOPED_TRACE(leg.path + (leg.reversed ? " reversed" : ""));
       std::vector<Vec3> pts = path(leg.path);
@@ -157,6 +160,14 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotAndKeepClearOfTheFurniture) {
             fault = "walks through " + name + where;
       }
       EXPECT_EQ(fault, "");
+      if (leg.flip >= 0) flip = leg.flip;
+      // Her side art looks left unflipped; a side leg must face the way it goes.
+      if (leg.look == "side_0") {
+        const float dx = pts.back().x - at.x;
+        EXPECT_GE(flip, 0) << "a side leg whose flip the route leaves to chance";
+        EXPECT_GT(std::abs(dx), 0.1f) << "a side leg with no way to face";
+        EXPECT_EQ(dx > 0, flip == 1) << "walks backwards by " << dx;
+      }
       at = pts.back();
     }
     EXPECT_LT(distance(at, spot(r.to)), 1e-4f) << "ends off her spot";
