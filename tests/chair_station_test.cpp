@@ -318,6 +318,26 @@ TEST_F(Chairs, TheNurseAtTheChairTreatsWithTheFirstMatchingItem) {
   }
 }
 
+TEST_F(Chairs, TheCupboardMarksWhatAShownNeedAsksForUntilTheTreatmentTakesTheIcon) {
+  startMission(3);
+  seatedWithNeed(kChair1, "stethoscope");
+  ASSERT_TRUE(shownNeed(kChair1));
+  session().runFrames(20);
+  EXPECT_GT(session().entity("stethoscope")->localScale.x, 1.0f) << "asked for";
+  EXPECT_EQ(session().entity("thermometer")->localScale.x, 1.0f) << "asked for by nobody";
+
+  // She fetches it: from the cupboard back to the chair, where the treatment takes the icon.
+  her().Eventrylist = {session().entity("stethoscope")};
+  herEntity()->setPosition(session().engine().scene().path("D1-3")->back());
+  her().OnCompleteMovement(1);
+  her().StopRepeatMovement = true;
+  tap("DaigonistChair");
+  ASSERT_TRUE(runUntil([&] { return nurse::_IsonTreatment; }, 3)) << "the nurse treats";
+  session().frame();
+  EXPECT_FALSE(shownNeed(kChair1));
+  EXPECT_EQ(session().entity("stethoscope")->localScale.x, 1.0f) << "back at rest with the icon gone";
+}
+
 TEST_F(Chairs, FromMissionFourAboutHalfTheTreatedPatientsGetASecondNeedNeverTheFirstAgain) {
   struct Tally {
     int patients = 0, second = 0, stethoscope = 0, examination = 0;

@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/SelectionRing.h"
+#include "mission/NeedHint.h"
 #include "mission/TapHint.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
@@ -23,6 +24,7 @@ void registerGameScripts() {
   r.add<Waitchair>();
   r.add<SelectionRing>();
   r.add<TapHint>();
+  r.add<NeedHint>();
   r.addStatics(&pause::resetStatics);
   r.addStatics(&missionpage::resetStatics);
   registerNurseScripts();

@@ -1,6 +1,7 @@
 #pragma once
 // While a patient is selected, a station that a tap can reach (its collider is on) breathes
 // a little, so the player sees where the patient can go. Looks only.
+#include "mission/breathing.h"
 #include "platform/platform.h"
 
 class TapHint : public engine::ScriptOf<TapHint> {
@@ -10,10 +11,9 @@ class TapHint : public engine::ScriptOf<TapHint> {
 
   float amount = 0.04f;  // the scale's swing
 
-  void start() override { rest_ = self().localScale; }
+  void start() override { breathing_.rest = self().localScale; }
   void update() override;
 
  private:
-  engine::Vec3 rest_{1, 1, 1};
-  float clock_ = 0;
+  Breathing breathing_;
 };

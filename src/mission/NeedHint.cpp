@@ -1,0 +1,17 @@
+#include "mission/NeedHint.h"
+
+#include "mission/GamePlay.h"
+
+using namespace engine;
+
+bool NeedHint::asked() const {
+  for (EntityRef p : GamePlay::patientlist) {
+    // A station hangs the need icon on the patient as its second child.
+    if (!p || p->childCount() < 2) continue;
+    EntityRef icon = p->child(1);
+    if (icon && icon->activeInHierarchy() && icon->tag == self().tag) return true;
+  }
+  return false;
+}
+
+void NeedHint::update() { breathing_.apply(self(), asked(), amount); }
