@@ -11,8 +11,8 @@
 
 #include "nurse/nurse.h"
 #include "nurse/route_table.h"
-#include "platform/tween/path_curve.h"
 #include "screens/pause.h"
+#include "support/furniture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -72,19 +72,6 @@ const RouteCase kRoutes[] = {
     {20, "Bed2toBed1", Bed2, Bed1, 1, false},
 };
 
-// What stands on the floor, by its picture, with the sizes the room layout gives them; a walk
-// may not cross any of them, nor leave the floor between the walls.
-struct Obstacle {
-  const char* sprite;
-  float w, h;
-};
-const Obstacle kFurniture[] = {{"hospital/diag_chair", 1.8f, 2.2f},
-                               {"hospital/bed", 2.8f, 1.8f},
-                               {"hospital/cupboard", 7, 3},
-                               {"hospital/pharmacy_counter", 3.4f, 1.6f},
-                               {"hospital/waitchair", 1.6f, 1.6f}};
-constexpr float kFloorLeft = -13, kFloorRight = 9.8f, kFloorTop = 3.3f, kFloorBottom = -7.5f;
-
 float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 
 class NurseRoutes : public GameTest {
@@ -128,15 +115,9 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotKeepClearOfTheFurnitureAndFaceTheirW
   EXPECT_LT(distance(herEntity()->position(), spot(Chair1)), 1e-4f) << "the scene puts her at chair 1";
   auto legs = legsByRoute();
   ASSERT_EQ(legs.size(), 20u);
-  struct Box {
-    float cx, cy, w, h;
-  };
-  std::vector<std::pair<std::string, Box>> furniture;
-  for (const auto& e : session().engine().scene().entities())
-    for (const Obstacle& o : kFurniture)
-      if (e->alive() && e->sprite && e->sprite->sprite == o.sprite)
-        furniture.push_back({e->name, {e->position().x, e->position().y, o.w, o.h}});
-  ASSERT_GE(furniture.size(), 8u) << "two chairs, two beds, the cupboard, the counter, the seats";
+  Furniture furniture(session().engine().scene());
+  furniture.keepWithin(-13, -7.5f, 9.8f, 3.3f);  // between the walls, in front of the back wall
+  ASSERT_GE(furniture.count(), 8u) << "two chairs, two beds, the cupboard, the counter, the seats";
   for (const RouteCase& r : kRoutes) {
     SCOPED_TRACE("route " + std::to_string(r.route) + " " + placeName(r.from) + " to " + placeName(r.to));
     Vec3 at = spot(r.from);
@@ -149,17 +130,7 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotKeepClearOfTheFurnitureAndFaceTheirW
       // corner that no path shows.
       EXPECT_LT(distance(pts.front(), at), 1e-4f);
       pts.insert(pts.begin(), at);
-      engine::PathCurve curve(pts);
-      std::string fault;
-      for (int i = 0; i <= 200 && fault.empty(); ++i) {
-        Vec3 c = curve.at(i / 200.0f);
-        std::string where = " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-        if (c.x <= kFloorLeft || c.x >= kFloorRight || c.y <= kFloorBottom || c.y >= kFloorTop) fault = "off the floor" + where;
-        for (const auto& [name, box] : furniture)
-          if (fault.empty() && std::abs(c.x - box.cx) < box.w / 2 && std::abs(c.y - box.cy) < box.h / 2)
-            fault = "walks through " + name + where;
-      }
-      EXPECT_EQ(fault, "");
+      EXPECT_EQ(furniture.curve(pts, pts.back()), "");
       if (leg.flip >= 0) flip = leg.flip;
       // Her side art looks left unflipped; a side leg must face the way it goes.
       if (leg.look == "side_0") {

@@ -23,6 +23,8 @@ class Furniture {
           boxes_.push_back({e->name, e->position().x, e->position().y, size.x, size.y});
   }
   size_t count() const { return boxes_.size(); }
+  // Also faults a walk that leaves this rectangle of floor.
+  void keepWithin(float left, float bottom, float right, float top) { floor_ = Box{"the floor", (left + right) / 2, (bottom + top) / 2, right - left, top - bottom}; }
 
   // "" when the walk keeps clear; the furniture it starts in or ends in is its own seat.
   std::string walk(engine::Vec3 from, const std::vector<std::string>& legs) const {
@@ -30,14 +32,20 @@ class Furniture {
     for (const std::string& leg : legs) {
       std::vector<engine::Vec3> pts = *scene_.path(leg);
       pts.insert(pts.begin(), from);
-      engine::PathCurve curve(pts);
-      for (int i = 0; i <= 200; ++i) {
-        const engine::Vec3 c = curve.at(i / 200.0f);
-        for (const Box& b : boxes_)
-          if (!b.holds(from) && !b.holds(to) && b.holds(c))
-            return leg + " walks through " + b.name + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-      }
+      if (std::string fault = curve(pts, to); !fault.empty()) return leg + " " + fault;
       from = pts.back();
+    }
+    return "";
+  }
+  // "" when the curve through `pts` keeps clear; `to` is where the whole walk ends.
+  std::string curve(const std::vector<engine::Vec3>& pts, engine::Vec3 to) const {
+    engine::PathCurve curve(pts);
+    for (int i = 0; i <= 200; ++i) {
+      const engine::Vec3 c = curve.at(i / 200.0f);
+      const std::string where = " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+      if (floor_.w > 0 && !floor_.holds(c)) return "leaves the floor" + where;
+      for (const Box& b : boxes_)
+        if (!b.holds(pts.front()) && !b.holds(to) && b.holds(c)) return "walks through " + b.name + where;
     }
     return "";
   }
@@ -50,4 +58,5 @@ class Furniture {
   };
   const engine::Scene& scene_;
   std::vector<Box> boxes_;
+  Box floor_{"", 0, 0, 0, 0};
 };
