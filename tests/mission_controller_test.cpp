@@ -171,8 +171,7 @@ TEST_F(MissionController, BackKeyAsksForTheMapEvenWhilePaused) {
   pause::_pause = true;
   s.back();
   s.runFrames(3);
-  // The map is not in this build yet: the request is logged and the mission goes on.
-  EXPECT_EQ(s.engine().activeSceneName(), "04");
+  EXPECT_EQ(s.engine().activeSceneName(), "missionScene 1");
 }
 
 }  // namespace

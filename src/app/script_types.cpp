@@ -7,10 +7,11 @@
 #include "mission/TapHint.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
+#include "ads/register.h"
+#include "menu/register.h"
 #include "nurse/register.h"
 #include "platform/platform.h"
-#include "screens/missionpage.h"
-#include "screens/pause.h"
+#include "screens/register.h"
 #include "stations/register.h"
 
 void registerGameScripts() {
@@ -25,10 +26,12 @@ void registerGameScripts() {
   r.add<SelectionRing>();
   r.add<TapHint>();
   r.add<NeedHint>();
-  r.addStatics(&pause::resetStatics);
-  r.addStatics(&missionpage::resetStatics);
   registerNurseScripts();
   registerChairsScripts();
   registerBedsScripts();
   registerRoomsScripts();
+  registerFlowScripts();
+  registerMapScripts();
+  registerMenuScripts();
+  registerAdScripts();
 }

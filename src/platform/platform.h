@@ -21,6 +21,9 @@ inline float deltaTime() { return game().deltaTime(); }
 inline int randomRange(int lo, int hi) { return game().random().range(lo, hi); }
 inline float randomValue() { return game().random().value(); }
 inline Prefs& prefs() { return game().prefs(); }
+inline Localisation& localisation() { return game().localisation(); }
+// Ends the program after the current frame.
+inline void quitProgram() { game().quit(); }
 inline void loadScene(const std::string& name) { game().loadScene(name); }
 inline void destroy(EntityRef e, double delay = 0) { game().destroy(e, delay); }
 inline EntityRef instantiate(EntityRef original, Vec3 position) { return game().instantiate(original, position); }

@@ -12,9 +12,9 @@ rows = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}", table)
 assert len(rows) == 60, len(rows)
 
 scenes = {
-    "": {"comment": "splash screen: not in this build yet"},
-    "menu": {"comment": "main menu: not in this build yet"},
-    "missionScene 1": {"comment": "mission map: not in this build yet"},
+    "": {"file": "splash/splash.json"},
+    "menu": {"file": "menu/menu.json"},
+    "missionScene 1": {"file": "map/map.json"},
 }
 for n, (_, _, level_time, _) in enumerate(rows, start=1):
     scenes[f"{n:02d}"] = {

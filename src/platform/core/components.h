@@ -80,7 +80,9 @@ struct Camera {
   float orthographicSize = 7.5f;
 };
 
-// A UI button: a tap on its entity's collider runs these named steps.
+// A UI button: a tap on its entity's collider runs these named steps. It is drawn by its
+// entity's sprite renderer with `normalSprite` (when set), and for a moment after a press
+// with `pressedSprite`, or darker and a little smaller when it has none.
 struct Button {
   struct Binding {
     std::string target;  // entity path
@@ -88,6 +90,23 @@ struct Button {
   };
   std::vector<Binding> onClick;
   std::string normalSprite;
+  std::string pressedSprite;
+  double pressedUntil = -1;  // game time
+  static constexpr double kPressedSeconds = 0.15;
+};
+
+// A scale tween: enabling it plays it. A one-shot tween (the stars' pop) goes from `from`
+// to `to` in `time` with its ease and stays there; a ping-pong one (a pulse) swings
+// between them while enabled and leaves the entity at `from` once disabled.
+struct ScaleTween {
+  bool enabled = false;
+  Vec3 from{1, 1, 1}, to{1.1f, 1.1f, 1};
+  float time = 0.3f;
+  int ease = -1;  // ease number; -1 is the library's default
+  bool pingPong = false;
+  // Run state, kept by the frame loop.
+  bool playing = false;
+  float elapsed = 0;
 };
 
 }  // namespace engine

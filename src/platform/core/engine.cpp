@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -18,6 +19,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::ma
   audio_ = config_.audio ? config_.audio : &silent_;
   std::string error;
   if (!config_.dataDir.empty() && !catalogue_.load(config_.dataDir + "/scenes/catalogue.json", error)) logInfo(error);
+  error.clear();
+  if (!config_.dataDir.empty() && !localisation_.load(config_.dataDir + "/localisation", error)) logInfo(error);
 }
 
 Engine::~Engine() {
@@ -155,6 +158,7 @@ void Engine::step(const InputBatch& input) {
     }
   }
   tweens_.advance(deltaTime());
+  advanceScaleTweens();
   for (size_t i = 0; i < scene_->entityCount(); ++i)
     if (Entity* e = scene_->at(i); e->alive() && e->animator && e->animator->enabled && e->activeInHierarchy())
       e->animator->advance(deltaTime(), e->sprite.get());
@@ -175,6 +179,7 @@ void Engine::dispatchTap() {
   Vec2 ui = virtualToUi(pointer_);
   if (PickHit hit = pickUiAt(ui)) {
     // A tap on a UI collider belongs to the UI alone.
+    if (Button* b = hit.entity->button.get()) b->pressedUntil = time() + Button::kPressedSeconds;
     if (Button* b = hit.entity->button.get())
       for (const auto& bind : b->onClick)
         guarded("button step", [&] {
@@ -204,6 +209,33 @@ void Engine::runScriptHooks() {
       if (e->alive() && e->activeInHierarchy()) guarded("frame hook", [&] { s->update(); });
       if (!e->alive()) break;
     }
+  }
+}
+
+void Engine::advanceScaleTweens() {
+  for (size_t i = 0; i < scene_->entityCount(); ++i) {
+    Entity* e = scene_->at(i);
+    if (!e->alive() || !e->scaleTween || !e->activeInHierarchy()) continue;
+    ScaleTween& t = *e->scaleTween;
+    if (t.enabled && !t.playing) {
+      t.playing = true;
+      t.elapsed = 0;
+    } else if (!t.enabled && t.playing) {
+      t.playing = false;
+      if (t.pingPong) e->localScale = t.from;
+    }
+    if (!t.playing) continue;
+    t.elapsed += deltaTime();
+    float u = t.time > 0 ? t.elapsed / t.time : 1;
+    float k;
+    if (t.pingPong) {
+      float phase = std::fmod(u, 2.0f);
+      float x = phase < 1 ? phase : 2 - phase;
+      k = x * x * (3 - 2 * x);  // smooth at both ends, so the swing never jerks
+    } else {
+      k = applyEase(t.ease, std::min(u, 1.0f));
+    }
+    e->localScale = t.from + (t.to - t.from) * k;
   }
 }
 

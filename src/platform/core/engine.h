@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/task.h"
+#include "platform/services/localisation.h"
 #include "platform/services/prefs.h"
 #include "platform/tween/tweens.h"
 
@@ -75,6 +76,7 @@ class Engine {
 
   Random& random() { return random_; }
   Prefs& prefs() { return prefs_; }
+  Localisation& localisation() { return localisation_; }
   AudioSink& audio() { return *audio_; }
   Tweens& tweens() { return tweens_; }
 
@@ -92,9 +94,11 @@ class Engine {
   void suspendOn(Task::Handle h, WaitKind kind, double seconds);
 
   void buildRenderList(RenderList& out) const;
-  // The language whose fonts and shaping the text labels use.
-  std::string language = "en";
   Entity* mainCamera() const;
+
+  // Ending the program: asked by a script, honoured by the runner after the frame.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   struct Sequence {
@@ -117,6 +121,7 @@ class Engine {
   void runSequences(bool endOfFrame);
   void resume(Sequence& s);
   void runScriptHooks();
+  void advanceScaleTweens();
   void dispatchTap();
   template <class F>
   void guarded(const char* what, F&& f);
@@ -131,6 +136,8 @@ class Engine {
   std::vector<PointerTap> queuedTaps_;
   Random random_;
   Prefs prefs_;
+  Localisation localisation_;
+  bool quitRequested_ = false;
   SilentAudio silent_;
   AudioSink* audio_;
   Tweens tweens_;

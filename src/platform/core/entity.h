@@ -59,6 +59,7 @@ class Entity {
   std::unique_ptr<Light> light;
   std::unique_ptr<Camera> camera;
   std::unique_ptr<Button> button;
+  std::unique_ptr<ScaleTween> scaleTween;
   std::vector<std::unique_ptr<Script>> scripts;
 
   Script* addScript(std::unique_ptr<Script> s);

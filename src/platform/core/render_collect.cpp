@@ -60,19 +60,30 @@ void Engine::buildRenderList(RenderList& out) const {
       if (e.sprite && e.sprite->enabled && !e.sprite->sprite.empty()) {
         DrawSprite d;
         d.sprite = e.sprite->sprite;
+        d.color = e.sprite->color;
+        if (const Button* b = e.button.get()) {
+          bool pressed = time() < b->pressedUntil;
+          if (pressed && !b->pressedSprite.empty())
+            d.sprite = b->pressedSprite;
+          else if (!b->normalSprite.empty())
+            d.sprite = b->normalSprite;
+          if (pressed && b->pressedSprite.empty()) {
+            d.color = {d.color.r * 0.8f, d.color.g * 0.8f, d.color.b * 0.8f, d.color.a};
+            s = s * 0.94f;
+          }
+        }
         d.x = p.x;
         d.y = p.y;
         d.scaleX = s.x;
         d.scaleY = s.y;
         d.flipX = e.sprite->flipX;
-        d.color = e.sprite->color;
         d.space = space;
         sprites.push_back(std::move(d));
       }
       if (e.label && e.label->enabled && !e.label->text.empty()) {
         DrawText t;
         t.text = e.label->text;
-        t.language = language;
+        t.language = localisation_.currentLanguage();
         t.x = p.x;
         t.y = p.y;
         // Font sizes are virtual pixels of line height.

@@ -153,7 +153,7 @@ class Loader {
     e.setParent(parent, {});
     keys(file, place, j,
          {"name", "tag", "active", "position", "scale", "keep", "space", "sprite", "animator", "collider", "label", "audio", "light", "camera",
-          "button", "scripts", "children", "comment"},
+          "button", "scaleTween", "scripts", "children", "comment"},
          [&](const std::string& k, const json& v, const std::string& at) {
            if (k == "tag") e.tag = v.get<std::string>();
            if (k == "active") e.setActive(v.get<bool>());
@@ -175,6 +175,7 @@ class Loader {
              keys(file, at, v, {"orthographicSize"}, [&](const auto&, const json& x, const auto&) { e.camera->orthographicSize = x.get<float>(); });
            }
            if (k == "button") button(file, at, v, e);
+           if (k == "scaleTween") scaleTween(file, at, v, e);
          });
     if (j.contains("scripts")) scripts(file, place + "/scripts", j["scripts"], e);
     if (j.contains("children")) {
@@ -258,12 +259,25 @@ class Loader {
 
   void button(const std::string& file, const std::string& at, const json& v, Entity& e) {
     e.button = std::make_unique<Button>();
-    keys(file, at, v, {"onClick", "normalSprite"}, [&](const std::string& k, const json& x, const std::string& p) {
+    keys(file, at, v, {"onClick", "normalSprite", "pressedSprite"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "normalSprite") e.button->normalSprite = x.get<std::string>();
+      if (k == "pressedSprite") e.button->pressedSprite = x.get<std::string>();
       if (k == "onClick") {
         if (!x.is_array()) throw SceneDataError(file, p, "expected a list of {\"target\", \"step\"}");
         for (auto& b : x) e.button->onClick.push_back({b.at("target").get<std::string>(), b.at("step").get<std::string>()});
       }
+    });
+  }
+
+  void scaleTween(const std::string& file, const std::string& at, const json& v, Entity& e) {
+    e.scaleTween = std::make_unique<ScaleTween>();
+    keys(file, at, v, {"from", "to", "time", "ease", "pingPong", "enabled"}, [&](const std::string& k, const json& x, const std::string& p) {
+      if (k == "from") e.scaleTween->from = vec(file, p, x);
+      if (k == "to") e.scaleTween->to = vec(file, p, x);
+      if (k == "time") e.scaleTween->time = x.get<float>();
+      if (k == "ease") e.scaleTween->ease = x.get<int>();
+      if (k == "pingPong") e.scaleTween->pingPong = x.get<bool>();
+      if (k == "enabled") e.scaleTween->enabled = x.get<bool>();
     });
   }
 

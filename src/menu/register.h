@@ -1,0 +1,3 @@
+#pragma once
+// The splash, the main menu, the settings panel and the music.
+void registerMenuScripts();

@@ -1,0 +1,13 @@
+#pragma once
+// The splash scene's component. Its class-wide flag belongs to the resume adverts: true
+// means that the next return to the game may show one.
+#include "platform/platform.h"
+
+class SplashScreen : public engine::ScriptOf<SplashScreen> {
+ public:
+  static constexpr const char* kTypeName = "SplashScreen";
+  static void declare(engine::ScriptDecl<SplashScreen>&) {}
+
+  static inline bool appInBackground = true;
+  static void resetStatics() { appInBackground = true; }
+};
