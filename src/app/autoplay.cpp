@@ -52,13 +52,18 @@ struct Autoplayer::Seen {
 
 std::optional<Vec2> Autoplayer::tapOn(Engine& eng, EntityRef target) {
   auto at = eng.tapPointOf(*target);
-  if (!at) return std::nullopt;
+  // It plays the room only: a point that a button or panel covers is left alone.
+  if (!at || eng.pickUiAt(Engine::virtualToUi(*at))) return std::nullopt;
   lastTap_ = eng.frame();
   return at;
 }
 
 std::optional<Vec2> Autoplayer::decide(Engine& eng) {
   Scene& scene = eng.scene();
+  // Missions only, and only while they run: the dark overlay stands over the room whenever
+  // the play is paused or has ended, and the other screens' buttons are the input file's.
+  if (!scene.find("nurse")) return std::nullopt;
+  if (EntityRef black = scene.find("black"); black && black->sprite && black->sprite->enabled) return std::nullopt;
   Seen seen;
   for (const auto& s : kStations) seen.stations[s.name] = scene.find(s.name);
   for (const char* room : {"E.Room", "laboratory", "operation Theatre"})

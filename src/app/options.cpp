@@ -101,6 +101,5 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--screenshot needs --seconds S (when to take it)";
     return std::nullopt;
   }
-  if (!o.sceneGiven && o.mission < 0) o.mission = 2;  // as the map's mission button would
   return o;
 }

@@ -7,7 +7,7 @@
 struct Options {
   bool headless = false;
   bool sceneGiven = false;
-  std::string scene = "02";
+  std::string scene;  // the splash
   int mission = -1;
   double seconds = -1;  // -1: until the window closes (headless: required)
   unsigned seed = 1;

@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 
 struct SessionOptions {
-  std::string scene = "02";
+  std::string scene;  // the splash
   int mission = -1;  // -1: leave the program-start value
   uint32_t seed = 1;
   std::string prefsDir;  // empty: preferences in memory only

@@ -249,6 +249,7 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
     const char* language;
     engine::TextAlign align;
     int lines = 1;
+    float wrap = 0;  // UI units
   };
   const Case cases[] = {
       {"Pharmacy", "en", engine::TextAlign::Left},
@@ -260,6 +261,10 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
       {"Hindi: हिन्दी", "hi", engine::TextAlign::Left},
       {"Level\nComplete", "en", engine::TextAlign::Center, 2},
       {"Well done\nऔर 12", "hi", engine::TextAlign::Right, 2},
+      // Wrapped inside a box 1.2 UI units (432 px) wide, at spaces or, without them, between letters.
+      {"Do you want to exit?", "en", engine::TextAlign::Center, 2, 1.2f},
+      {"ゲームを終了しますか", "ja", engine::TextAlign::Center, 2, 1.2f},
+      {"คุณต้องการออกจากเกมไหม", "th", engine::TextAlign::Center, 2, 1.2f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " align " << static_cast<int>(c.align));
@@ -270,6 +275,7 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
     t.language = c.language;
     t.size = 0.2f;  // 72 px line
     t.align = c.align;
+    t.wrapWidth = c.wrap;
     list.uiTexts.push_back(t);
     std::string error;
     const std::string png = dir_.file("text.png");
@@ -285,6 +291,7 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
       EXPECT_GE(ink.maxY, 360 + 36 * (c.lines - 1) - 20);
     }
     EXPECT_GT(ink.maxX - ink.minX, 100);
+    if (c.wrap > 0) EXPECT_LE(ink.maxX - ink.minX, c.wrap * 360 + 4) << "a line is wider than its box";
     switch (c.align) {
       case engine::TextAlign::Left:
         EXPECT_NEAR(ink.minX, 640, 8);

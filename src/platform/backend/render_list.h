@@ -34,6 +34,7 @@ struct DrawText {
   Rgba color;
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  float wrapWidth = 0;   // in its space's units; 0: lines are only broken at '\n'
   Space space = Space::Ui;
 };
 

@@ -57,6 +57,7 @@ struct TextLabel {
   Rgba color{0.1f, 0.12f, 0.15f, 1};
   LabelAlign align = LabelAlign::Center;
   bool bold = false;
+  float wrapWidth = 0;  // virtual pixels; longer lines wrap inside it. 0: no wrapping
 };
 
 struct AudioSource {

@@ -87,7 +87,9 @@ void Engine::buildRenderList(RenderList& out) const {
         t.x = p.x;
         t.y = p.y;
         // Font sizes are virtual pixels of line height.
-        t.size = space == Space::Ui ? e.label->fontSize * (2.0f / 720.0f) : e.label->fontSize * (2.0f * out.cameraHalfHeight / 720.0f);
+        const float unitsPerVirtualPx = space == Space::Ui ? 2.0f / 720.0f : 2.0f * out.cameraHalfHeight / 720.0f;
+        t.size = e.label->fontSize * unitsPerVirtualPx;
+        t.wrapWidth = e.label->wrapWidth * unitsPerVirtualPx;
         t.color = e.label->color;
         t.align = alignOf(e.label->align);
         t.bold = e.label->bold;

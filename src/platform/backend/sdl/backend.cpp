@@ -318,7 +318,7 @@ void Backend::drawText(const DrawText& t, const Frame& f) {
   if (linePx < 1) return;
   // Rendered at the output's own pixel size, so text stays sharp in any window.
   const int pointSize = fonts_->pointSizeForLineHeight(linePx);
-  const TextCache::Label& label = text_->get(t.text, t.language, pointSize, t.bold);
+  const TextCache::Label& label = text_->get(t.text, t.language, pointSize, t.bold, static_cast<int>(t.wrapWidth * unit));
   const float ax = f.box.w / 2 + (world ? t.x - f.camX : t.x) * unit;
   const float ay = f.box.h / 2 - (world ? t.y - f.camY : t.y) * unit;
   // The anchor is the middle of the block of lines, each line box `size` tall; baselines

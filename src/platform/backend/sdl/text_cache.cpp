@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/backend/sdl/line_breaks.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -42,6 +44,7 @@ std::size_t TextCache::KeyHash::operator()(const KeyView& k) const noexcept {
   h ^= std::hash<std::string_view>{}(k.language) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   h ^= static_cast<std::size_t>(k.pointSize) * 2 + (k.bold ? 1 : 0) + 0x9e3779b97f4a7c15ull +
        (h << 6) + (h >> 2);
+  h ^= static_cast<std::size_t>(k.maxWidth) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   return h;
 }
 
@@ -70,20 +73,20 @@ void TextCache::clear() {
 }
 
 const TextCache::Label& TextCache::get(std::string_view text, std::string_view language,
-                                       int pointSize, bool bold) {
-  const KeyView view{text, language, pointSize, bold};
+                                       int pointSize, bool bold, int maxWidth) {
+  const KeyView view{text, language, pointSize, bold, maxWidth};
   if (auto it = entries_.find(view); it != entries_.end()) {
     it->second.lastUse = ++useCounter_;
     return it->second.label;
   }
-  Entry entry{render(text, language, pointSize, bold), 0, ++useCounter_};
+  Entry entry{render(text, language, pointSize, bold, maxWidth), 0, ++useCounter_};
   for (const Line& line : entry.label.lines) {
     entry.pixels += static_cast<std::size_t>(line.w) * line.h;
   }
   evictFor(entry.pixels);
   pixels_ += entry.pixels;
   auto [it, inserted] = entries_.emplace(
-      Key{std::string(text), std::string(language), pointSize, bold}, std::move(entry));
+      Key{std::string(text), std::string(language), pointSize, bold, maxWidth}, std::move(entry));
   return it->second.label;
 }
 
@@ -99,14 +102,32 @@ void TextCache::evictFor(std::size_t incomingPixels) {
   }
 }
 
+float TextCache::measure(std::string_view text, std::string_view language, int pointSize, bool bold) {
+  std::vector<TextRun> runs;
+  splitRuns(text, language, [this](FontFace face, char32_t c) { return fonts_.covers(face, c); }, runs);
+  float width = 0;
+  std::string piece;
+  for (const TextRun& run : runs) {
+    TTF_Font* font = fonts_.get(run.face, bold, pointSize);
+    if (!font) continue;
+    TTF_SetFontScriptName(font, scriptTag(run.script));
+    piece.assign(text.substr(run.begin, run.end - run.begin));
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0) width += static_cast<float>(w);
+  }
+  return width;
+}
+
 TextCache::Label TextCache::render(std::string_view text, std::string_view language,
-                                   int pointSize, bool bold) {
+                                   int pointSize, bool bold, int maxWidth) {
   Label label;
+  const MeasureText width = [&](std::string_view s) { return measure(s, language, pointSize, bold); };
   for (std::size_t start = 0;;) {
     const std::size_t nl = text.find('\n', start);
-    std::string_view line = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    label.lines.push_back(renderLine(line, language, pointSize, bold));
+    std::string_view paragraph = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    for (std::string_view line : breakLines(paragraph, static_cast<float>(maxWidth), width))
+      label.lines.push_back(renderLine(line, language, pointSize, bold));
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }

@@ -23,7 +23,8 @@ class TextCache {
     int w = 0, h = 0;
     int baseline = 0;  // rows from the top to the baseline
   };
-  // A label's lines, split at '\n'; each is aligned on its own when drawn.
+  // A label's lines, split at '\n' and wrapped to the width asked for; each is aligned on
+  // its own when drawn.
   struct Label {
     std::vector<Line> lines;
   };
@@ -34,7 +35,8 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  const Label& get(std::string_view text, std::string_view language, int pointSize, bool bold);
+  // maxWidth: pixels a line may take before it wraps; 0 for no wrapping.
+  const Label& get(std::string_view text, std::string_view language, int pointSize, bool bold, int maxWidth = 0);
 
   std::size_t size() const { return entries_.size(); }
   std::size_t pixels() const { return pixels_; }
@@ -45,12 +47,14 @@ class TextCache {
     std::string_view text, language;
     int pointSize;
     bool bold;
+    int maxWidth;
   };
   struct Key {
     std::string text, language;
     int pointSize;
     bool bold;
-    KeyView view() const { return {text, language, pointSize, bold}; }
+    int maxWidth;
+    KeyView view() const { return {text, language, pointSize, bold, maxWidth}; }
   };
   struct KeyHash {
     using is_transparent = void;
@@ -60,8 +64,8 @@ class TextCache {
   struct KeyEq {
     using is_transparent = void;
     static bool same(const KeyView& a, const KeyView& b) {
-      return a.pointSize == b.pointSize && a.bold == b.bold && a.text == b.text &&
-             a.language == b.language;
+      return a.pointSize == b.pointSize && a.bold == b.bold && a.maxWidth == b.maxWidth &&
+             a.text == b.text && a.language == b.language;
     }
     bool operator()(const Key& a, const Key& b) const { return same(a.view(), b.view()); }
     bool operator()(const KeyView& a, const Key& b) const { return same(a, b.view()); }
@@ -73,7 +77,8 @@ class TextCache {
     std::uint64_t lastUse = 0;
   };
 
-  Label render(std::string_view text, std::string_view language, int pointSize, bool bold);
+  Label render(std::string_view text, std::string_view language, int pointSize, bool bold, int maxWidth);
+  float measure(std::string_view text, std::string_view language, int pointSize, bool bold);
   Line renderLine(std::string_view text, std::string_view language, int pointSize, bool bold);
   void evictFor(std::size_t incomingPixels);
 

@@ -1,0 +1,82 @@
+// The UI toolkit's buttons and scale tweens on a small fixture scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/game_test.h"
+#include "support/step_counter.h"
+
+namespace {
+
+const std::string kFixtures = HOSPITAL_TEST_DATA_DIR;
+
+class Widgets : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StepCounter::registerOnce();
+  }
+  const engine::DrawSprite& drawn(Session& s, const std::string& sprite) {
+    s.engine().buildRenderList(list_);
+    for (const auto& d : list_.uiSprites)
+      if (d.sprite == sprite) return d;
+    ADD_FAILURE() << "nothing drew " << sprite;
+    static engine::DrawSprite none;
+    return none;
+  }
+  engine::RenderList list_;
+};
+
+TEST_F(Widgets, APressRunsTheBoundStepOnceAndShowsThePressedLookForAMoment) {
+  Session& s = start("widgets", 0, 1, kFixtures);
+  EXPECT_FLOAT_EQ(drawn(s, "ui/button").color.r, 1.0f) << "a button is drawn with its normal sprite";
+  s.tap("press");
+  s.frame();
+  EXPECT_EQ(s.script<StepCounter>("counter").count, 1);
+  const engine::DrawSprite& pressed = drawn(s, "ui/button");
+  EXPECT_LT(pressed.color.r, 0.9f);
+  EXPECT_LT(pressed.scaleX, 1.0f);
+  s.runSeconds(0.2);
+  EXPECT_FLOAT_EQ(drawn(s, "ui/button").color.r, 1.0f);
+  EXPECT_FLOAT_EQ(drawn(s, "ui/button").scaleX, 1.0f);
+  EXPECT_EQ(s.script<StepCounter>("counter").count, 1);
+}
+
+TEST_F(Widgets, EnablingAPopPlaysItOnceToItsEndAndEnablingItAgainChangesNothing) {
+  Session& s = start("widgets", 0, 1, kFixtures);
+  engine::EntityRef pop = s.entity("pop");
+  s.runSeconds(1);
+  EXPECT_EQ(pop->localScale.x, 0.0f) << "a disabled tween does not play";
+  pop->scaleTween->enabled = true;
+  float peak = 0;
+  for (int i = 0; i < 30; ++i) {
+    s.frame();
+    peak = std::max(peak, pop->localScale.x);
+  }
+  EXPECT_GT(peak, 1.02f) << "the ease-out-back pop overshoots";
+  EXPECT_FLOAT_EQ(pop->localScale.x, 1.0f) << "it ends on its target after its time";
+  pop->scaleTween->enabled = true;
+  s.runSeconds(1);
+  EXPECT_FLOAT_EQ(pop->localScale.x, 1.0f);
+}
+
+TEST_F(Widgets, APulseSwingsWhileEnabledAndComesToRestWhenDisabled) {
+  Session& s = start("widgets", 0, 1, kFixtures);
+  engine::EntityRef pulse = s.entity("pulse");
+  pulse->scaleTween->enabled = true;
+  float low = 2, high = 0;
+  for (int i = 0; i < 120; ++i) {
+    s.frame();
+    low = std::min(low, pulse->localScale.x);
+    high = std::max(high, pulse->localScale.x);
+  }
+  EXPECT_NEAR(high, 1.2f, 0.01f);
+  EXPECT_NEAR(low, 1.0f, 0.01f);
+  s.runFrames(15);  // mid-swing
+  EXPECT_GT(pulse->localScale.x, 1.01f);
+  pulse->scaleTween->enabled = false;
+  s.frame();
+  EXPECT_FLOAT_EQ(pulse->localScale.x, 1.0f);
+}
+
+}  // namespace
