@@ -83,12 +83,12 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
   }
 }
 
-TEST(CommandLine, WithoutASceneTheGameOpensMissionTwoAsTheMapWould) {
+TEST(CommandLine, WithoutASceneTheGameOpensTheSplashAsAtProgramStart) {
   std::string error;
   auto o = parseOptions({"--headless", "--seconds", "3"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->scene, "02");
-  EXPECT_EQ(o->mission, 2);
+  EXPECT_EQ(o->scene, "");
+  EXPECT_EQ(o->mission, -1);
   auto given = parseOptions({"--headless", "--seconds", "3", "--scene", "05"}, error);
   EXPECT_EQ(given->mission, -1) << "a scene given without a mission keeps the program-start mission number";
 }
