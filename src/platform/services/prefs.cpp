@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -23,6 +24,11 @@ std::string Prefs::defaultDir() {
 }
 
 bool Prefs::readFile(const std::string& path, std::string& problem) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    problem = "is not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     problem = "cannot be read";
@@ -36,47 +42,71 @@ bool Prefs::readFile(const std::string& path, std::string& problem) {
     return false;
   }
   decltype(values_) parsed;
+  nlohmann::json unreadable = nlohmann::json::object();
   for (auto& [k, v] : j.items()) {
-    if (v.is_number_integer())
+    if (v.is_number_integer() && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
       parsed[k] = v.get<int>();
     else if (v.is_string())
       parsed[k] = v.get<std::string>();
-    else {
-      problem = "holds a value for '" + k + "' that is neither a whole number nor a text";
-      return false;
-    }
+    else
+      unreadable[k] = v;
   }
+  if (!unreadable.empty()) logInfo("preferences: " + path + " holds values that are neither a 32-bit whole number nor a text (" + unreadable.dump() + "); they read as absent and are kept");
   values_ = std::move(parsed);
+  unreadable_ = std::move(unreadable);
   return true;
 }
 
 void Prefs::open(const std::string& dir) {
   values_.clear();
+  unreadable_ = nlohmann::json::object();
   dir_ = dir;
   file_.clear();
   if (dir.empty()) return;
   std::error_code ec;
   fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    logInfo("preferences: the folder " + dir + " cannot be used (" + (ec ? ec.message() : "not a folder") +
+            "); progress is kept in memory only for this run");
+    return;
+  }
   file_ = dir + "/prefs.json";
   std::string previous = file_ + ".previous";
-  if (!fs::exists(file_)) {
-    // A crash between the two renames of a save leaves only the previous version.
-    std::string problem;
-    if (fs::exists(previous) && !readFile(previous, problem)) logInfo("preferences: " + previous + " " + problem + "; using defaults");
+  bool present = fs::symlink_status(file_, ec).type() != fs::file_type::not_found;
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    logInfo("preferences: " + file_ + " cannot be checked (" + ec.message() + "); progress is kept in memory only for this run");
+    file_.clear();
     return;
   }
   std::string problem;
+  if (!present) {
+    if (fs::exists(previous, ec) && !readFile(previous, problem)) logInfo("preferences: " + previous + " " + problem + "; using defaults");
+    return;
+  }
   if (readFile(file_, problem)) return;
-  std::string aside = file_ + ".damaged-" + std::to_string(std::time(nullptr));
-  fs::rename(file_, aside, ec);
+  setAside(problem);
   std::string again;
-  if (fs::exists(previous) && readFile(previous, again)) {
-    logInfo("preferences: " + file_ + " " + problem + "; set aside as " + aside + ", using the previous version");
+  if (fs::exists(previous, ec) && readFile(previous, again)) {
+    logInfo("preferences: using the previous version " + previous);
     save();
     return;
   }
   values_.clear();
-  logInfo("preferences: " + file_ + " " + problem + "; set aside as " + aside + ", using defaults");
+  unreadable_ = nlohmann::json::object();
+  logInfo("preferences: using defaults");
+}
+
+// Moves a damaged file out of the way under a name no other one has.
+void Prefs::setAside(const std::string& problem) {
+  std::error_code ec;
+  std::string base = file_ + ".damaged-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(::getpid());
+  std::string aside = base;
+  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(file_, aside, ec);
+  if (ec)
+    logInfo("preferences: " + file_ + " " + problem + "; it could not be set aside (" + ec.message() + ")");
+  else
+    logInfo("preferences: " + file_ + " " + problem + "; set aside as " + aside);
 }
 
 int Prefs::getInt(const std::string& key, int fallback) const {
@@ -95,20 +125,25 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 
 void Prefs::setInt(const std::string& key, int value) {
   values_[key] = value;
+  unreadable_.erase(key);
   save();
 }
 
 void Prefs::setString(const std::string& key, const std::string& value) {
   values_[key] = value;
+  unreadable_.erase(key);
   save();
 }
 
 void Prefs::save() {
   if (file_.empty()) return;
-  nlohmann::json j = nlohmann::json::object();
+  nlohmann::json j = unreadable_;
   for (auto& [k, v] : values_) std::visit([&](const auto& x) { j[k] = x; }, v);
   std::string text = j.dump(2) + "\n";
-  std::string tmp = file_ + ".tmp";
+  // Each writer has a temporary file of its own: two copies of the game saving at once
+  // never write into each other's file; the last complete write wins.
+  static unsigned counter = 0;
+  std::string tmp = file_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   bool ok = fd >= 0;
   for (size_t done = 0; ok && done < text.size();) {
@@ -118,14 +153,27 @@ void Prefs::save() {
   }
   ok = ok && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
+  std::error_code ec;
   if (!ok) {
+    fs::remove(tmp, ec);
     logInfo("preferences: could not write " + tmp + "; the change is kept in memory only");
     return;
   }
-  std::error_code ec;
-  if (fs::exists(file_)) fs::rename(file_, file_ + ".previous", ec);
+  // The old file stays where it is until the new one replaces it in one step: a link (or,
+  // where links fail, a copy) of it becomes the previous version first.
+  const std::string previous = file_ + ".previous";
+  if (fs::is_regular_file(file_, ec)) {
+    const std::string linking = previous + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter);
+    fs::create_hard_link(file_, linking, ec);
+    if (ec) fs::copy_file(file_, linking, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(linking, previous, ec);
+    if (ec) fs::remove(linking, ec);
+  }
   fs::rename(tmp, file_, ec);
-  if (ec) logInfo("preferences: could not replace " + file_ + ": " + ec.message());
+  if (ec) {
+    logInfo("preferences: could not replace " + file_ + ": " + ec.message());
+    fs::remove(tmp, ec);
+  }
   // The renames are durable only once the folder itself is flushed.
   int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {

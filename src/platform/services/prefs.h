@@ -1,9 +1,13 @@
 #pragma once
 // The preference store: integers and texts kept in one file, every write durable.
-// A write goes to a temporary file that is flushed and renamed over the old one, and the
-// old one stays beside it as the previous version. A damaged file is set aside (never
-// overwritten unread); then the previous version is used, and failing that the defaults.
+// A write goes to a temporary file of its own that is flushed and renamed over the old one
+// in one step, after the old one was linked aside as the previous version, so the file is
+// there at every instant. A damaged file is set aside (never overwritten unread); then the
+// previous version is used, and failing that the defaults. Values the store cannot read
+// (a float, a boolean, a number beyond 32 bits) read as absent and are kept on save.
+// A folder that cannot be used leaves the store in memory, said once.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -24,9 +28,11 @@ class Prefs {
 
  private:
   bool readFile(const std::string& path, std::string& problem);
+  void setAside(const std::string& problem);
   void save();
   std::string dir_, file_;
   std::map<std::string, std::variant<int, std::string>> values_;
+  nlohmann::json unreadable_ = nlohmann::json::object();
 };
 
 }  // namespace engine
