@@ -120,21 +120,21 @@ TEST_F(PatientAgent, PatienceStopsAtZeroAndTheBarFillIsHidden) {
   EXPECT_EQ(GamePlay::sickScore, before);
 }
 
-TEST_F(PatientAgent, ScoreIsTheRemainingPatienceTruncated) {
+TEST_F(PatientAgent, ScoreIsTheRemainingPatienceTruncatedToWholePoints) {
+  // 820 and 940 frames leave 0.59 and 0.53, which float arithmetic once scored 58 and 52.
   struct Case {
-    float patience;
+    int waitedFrames;
     int points;
-  } cases[] = {{0.7346f, 73}, {1.0f, 100}, {0.999f, 99}, {0.0f, 0}};
+  } cases[] = {{820, 59}, {940, 53}, {531, 73}, {0, 100}, {1, 99}, {1999, 0}, {2000, 0}};
   for (const auto& c : cases) {
     Session& s = startMission(3);
     engine::EntityRef p = firstPatient();
     runUntilSeated(p);
     Move& m = *p->script<Move>();
-    m.moveState = 1;
-    m.myscaling = c.patience;
+    s.runFrames(c.waitedFrames);
     m.moveState = 5;
     s.frame();
-    EXPECT_EQ(GamePlay::sickScore, c.points) << c.patience;
+    EXPECT_EQ(GamePlay::sickScore, c.points) << c.waitedFrames << " frames";
   }
 }
 

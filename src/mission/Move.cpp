@@ -97,7 +97,9 @@ void Move::arriveAtSeat() {
 void Move::exitOnce() {
   Stopexit = true;
   animatorOf(*find("pharmacyBoy"))->setTrigger("pharmacy");
-  GamePlay::sickScore += static_cast<int>(myscaling * 100);
+  // In whole numbers from the frames left: 1180 of 2000 scores 59, where the float
+  // 0.59f times 100 would truncate to 58.
+  GamePlay::sickScore += (kFullPatienceFrames - drainedFrames) * 100 / kFullPatienceFrames;
   MoveArgs out;
   out.path = "Exitsideout";
   out.time = 1.5f;
