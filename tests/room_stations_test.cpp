@@ -176,6 +176,44 @@ const Referral kReferrals[] = {
     {"theatre from the room door", To::Theatre, From::RoomDoor, 71, 2.0},
 };
 
+// While a patient is selected, the stations that breathe are exactly those a tap would hand
+// it to: a waiting patient's chairs, a referral's own room, a bed patient's beds.
+TEST_F(Rooms, OnlyTheStationsThatWouldTakeTheSelectedPatientBreathe) {
+  const std::vector<std::string> stations = {"DaigonistChair", "DaigonistChair2", "bed1", "bed2", "E.Room", "laboratory", "operation Theatre"};
+  auto breathing = [&] {
+    std::vector<std::string> out;
+    for (const auto& name : stations)
+      if (s().entity(name)->localScale.x > 1.001f) out.push_back(name);
+    return out;
+  };
+  auto selectAndLook = [&](EntityRef p) {
+    s().tapWorld(p->position().x, p->position().y);
+    s().runFrames(20);
+    EXPECT_EQ(selected(), p);
+    return breathing();
+  };
+  {
+    startMission(20);
+    EXPECT_EQ(selectAndLook(seated(1)[0]), (std::vector<std::string>{"DaigonistChair", "DaigonistChair2"})) << "a waiting patient";
+  }
+  {
+    startMission(20);
+    EntityRef p = seated(1)[0];
+    Move& m = *p->script<Move>();
+    GamePlay::chairlist[static_cast<size_t>(p->script<patients>()->Chairno)]->script<Waitchair>()->_waitchairFree = true;
+    m.moveState = 3;
+    m.sickForBed = true;
+    EXPECT_EQ(selectAndLook(p), (std::vector<std::string>{"bed1", "bed2"})) << "a bed referral";
+  }
+  for (const Referral& c : kReferrals) {
+    SCOPED_TRACE(c.name);
+    startMission(20);
+    EntityRef p = seated(1)[0];
+    refer(p, c.from, c.state);
+    EXPECT_EQ(selectAndLook(p), (std::vector<std::string>{stationName(c.to)}));
+  }
+}
+
 // Below missions 30 and 40 nobody gets a further need, so every visit ends at the counter.
 TEST_F(Rooms, EveryReferralIsTakenWithItsSourceFreedAtTheTapAndEndsAtTheCounter) {
   for (const Referral& c : kReferrals) {

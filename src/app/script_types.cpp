@@ -4,7 +4,7 @@
 #include "mission/Move.h"
 #include "mission/SelectionRing.h"
 #include "mission/NeedHint.h"
-#include "mission/TapHint.h"
+#include "stations/TapHint.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "ads/register.h"

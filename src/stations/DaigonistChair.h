@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "stations/chair_mechanics.h"
 
+class Move;
 class DaigonistChair : public engine::ScriptOf<DaigonistChair> {
  public:
   static constexpr const char* kTypeName = "DaigonistChair";
@@ -52,6 +53,8 @@ class DaigonistChair : public engine::ScriptOf<DaigonistChair> {
 
   // The patient tagged "chairsick" that this chair is dealing with now (none when free).
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  // Whether a tap on this station now takes the selected patient with this record.
+  bool takes(const Move& m) const { return mech_.takes(m); }
 
  private:
   ChairMechanics mech_;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "stations/chair_mechanics.h"
 
+class Move;
 class DaigonistChair2 : public engine::ScriptOf<DaigonistChair2> {
  public:
   static constexpr const char* kTypeName = "DaigonistChair2";
@@ -47,6 +48,8 @@ class DaigonistChair2 : public engine::ScriptOf<DaigonistChair2> {
 
   // The patient tagged "chairsick2" that this chair is dealing with now (none when free).
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  // Whether a tap on this station now takes the selected patient with this record.
+  bool takes(const Move& m) const { return mech_.takes(m); }
 
  private:
   ChairMechanics mech_;

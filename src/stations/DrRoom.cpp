@@ -111,32 +111,29 @@ void DrRoom::tap() {
   PatientsInRoom = play.patientClicked;
   play.patientClicked = {};
 
-  Move& m = *PatientsInRoom->script<Move>();
-  if (m.moveState != 4) return;
-  bool* sourceFree = nullptr;
-  void (DrRoom::*walkIn)() = nullptr;
-  if (m.sickForRoomfromBed1) {
-    sourceFree = &mybed1->_bedFree1;
-    walkIn = &DrRoom::MoveForRoom;
-  } else if (m.sickForRoomfromBed2) {
-    sourceFree = &mybed2->_bedFree2;
-    walkIn = &DrRoom::MoveForRoom2;
-  } else if (m.chair1_drRoom) {
-    sourceFree = &myChair1->_chairFree1;
-    walkIn = &DrRoom::Chair1toRoom;
-  } else if (m.chair2_drRoom) {
-    sourceFree = &myChair2->_chairFree2;
-    walkIn = &DrRoom::Chair2toRoom;
-  } else {
-    return;
-  }
+  auto in = entryFor(*PatientsInRoom->script<Move>());
+  if (!in) return;
   PatientsInRoom->animator->enabled = true;
-  if (*sourceFree) return;
+  if (*in->sourceFree) return;
   RoomFree = false;
-  (this->*walkIn)();
+  (this->*in->walkIn)();
   PatientsInRoom->animator->enabled = true;
   // The chair or bed takes its next patient at once, not when this one reaches the door.
-  *sourceFree = true;
+  *in->sourceFree = true;
+}
+
+std::optional<DrRoom::Entry> DrRoom::entryFor(const Move& m) const {
+  if (m.moveState != 4) return std::nullopt;
+  if (m.sickForRoomfromBed1) return Entry{&mybed1->_bedFree1, &DrRoom::MoveForRoom};
+  if (m.sickForRoomfromBed2) return Entry{&mybed2->_bedFree2, &DrRoom::MoveForRoom2};
+  if (m.chair1_drRoom) return Entry{&myChair1->_chairFree1, &DrRoom::Chair1toRoom};
+  if (m.chair2_drRoom) return Entry{&myChair2->_chairFree2, &DrRoom::Chair2toRoom};
+  return std::nullopt;
+}
+
+bool DrRoom::takes(const Move& m) const {
+  auto in = entryFor(m);
+  return RoomFree && in && !*in->sourceFree;
 }
 
 void DrRoom::MoveForRoom() {

@@ -2,6 +2,7 @@
 // The examination room "E.Room": takes one referred patient at a time from a diagnostic
 // chair or a bed, hides it behind the door for a while, then sends it out past the pharmacy
 // or, from mission 30, gives it a further need for the laboratory or the theatre.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class bed;
 class bed2;
 class DaigonistChair;
 class DaigonistChair2;
+class Move;
 
 class DrRoom : public engine::ScriptOf<DrRoom> {
  public:
@@ -70,7 +72,17 @@ class DrRoom : public engine::ScriptOf<DrRoom> {
   engine::Task generatenew();
   engine::Task waitForExit(engine::EntityRef patient);
 
+  // Whether a tap on the room now takes the selected patient with this record.
+  bool takes(const Move& m) const;
+
  private:
+  // The way in for a patient with this record and the station it leaves; none for one the
+  // room never takes.
+  struct Entry {
+    bool* sourceFree;
+    void (DrRoom::*walkIn)();
+  };
+  std::optional<Entry> entryFor(const Move& m) const;
   void doorTimer();
   void tap();
   void secondFiring();

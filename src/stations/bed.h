@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "stations/bed_mechanics.h"
 
+class Move;
 class bed : public engine::ScriptOf<bed> {
  public:
   static constexpr const char* kTypeName = "bed";
@@ -65,6 +66,8 @@ class bed : public engine::ScriptOf<bed> {
 
   // The patient lying on this bed or walking onto it ("bedsick"); none while it is free.
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  // Whether a tap on this station now takes the selected patient with this record.
+  bool takes(const Move& m) const { return mech_.takes(m); }
 
   static const BedRules kRules;
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "stations/bed_mechanics.h"
 
+class Move;
 class bed2 : public engine::ScriptOf<bed2> {
  public:
   static constexpr const char* kTypeName = "bed2";
@@ -56,6 +57,8 @@ class bed2 : public engine::ScriptOf<bed2> {
 
   // The patient lying on this bed or walking onto it ("bedsick2"); none while it is free.
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  // Whether a tap on this station now takes the selected patient with this record.
+  bool takes(const Move& m) const { return mech_.takes(m); }
 
   static const BedRules kRules;
 

@@ -83,7 +83,7 @@ void BedMechanics::tap() {
   *f_.patient = p;
   play.patientClicked = {};
   Move& m = record(p);
-  if (m.moveState != 3) return;
+  if (!takesRecord(m)) return;
   if (m.sickForBed) {
     *f_.free = false;
     p->animator->enabled = true;
@@ -96,6 +96,10 @@ void BedMechanics::tap() {
     unlockChairTaps(2);
   }
 }
+
+bool BedMechanics::takesRecord(const Move& m) { return m.moveState == 3 && (m.sickForBed || m.sickForBedfromChair2); }
+
+bool BedMechanics::takes(const Move& m) const { return *f_.free && takesRecord(m); }
 
 void BedMechanics::walkFront(const BedWalkIn& w) {
   EntityRef p = *f_.patient;

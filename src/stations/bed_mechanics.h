@@ -72,6 +72,8 @@ class BedMechanics {
   // Scene start, up to the need list (which each bed fills itself).
   void setUp();
   void tap();
+  // Whether a tap on the bed now takes the selected patient with this record.
+  bool takes(const Move& m) const;
 
   // Steps of the walk in; `walk` is the bed's fromChair1 or fromChair2.
   void walkFront(const BedWalkIn& walk);
@@ -92,6 +94,7 @@ class BedMechanics {
   engine::EntityRef currentPatient() const;
 
  private:
+  static bool takesRecord(const Move& m);
   Move& record(engine::EntityRef patient) const;
   engine::Entity& nurseEntity() const;
   void walk(engine::EntityRef who, const char* path, float time, const char* next);

@@ -55,7 +55,7 @@ void ChairMechanics::tapHandling() {
   EntityRef p = *f_.patient;
   if (!p) return;
   Move& m = record(p);
-  if (m.moveState != 0 || m.sickForBed) return;
+  if (!seats(m)) return;
 
   m.moveState = 1;
   logDebug(std::string(rules_.entityName) + ": patient accepted, moveState 1");
@@ -68,6 +68,10 @@ void ChairMechanics::tapHandling() {
   p->sprite->sortingOrder = 2;
   walk(p, rules_.walkInSide, 1.5f, "nextmove", owner_->entity());
 }
+
+bool ChairMechanics::seats(const Move& m) { return m.moveState == 0 && !m.sickForBed; }
+
+bool ChairMechanics::takes(const Move& m) const { return !pause::_pause && !*f_.tapLock && *f_.free && seats(m); }
 
 void ChairMechanics::nextmove() {
   EntityRef p = *f_.patient;

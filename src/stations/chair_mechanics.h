@@ -64,6 +64,8 @@ class ChairMechanics {
 
   void setUp();
   void tapHandling();
+  // Whether a tap on the chair now takes and seats the selected patient with this record.
+  bool takes(const Move& m) const;
   void nextmove();
   void StopAnim();
   engine::Task chooseDisease();
@@ -84,6 +86,7 @@ class ChairMechanics {
   engine::EntityRef currentPatient() const;
 
  private:
+  static bool seats(const Move& m);
   Move& record(engine::EntityRef patient) const;
   void showNeed(engine::EntityRef tmpl);
   engine::Entity& nurseEntity() const;

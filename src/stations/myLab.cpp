@@ -68,39 +68,38 @@ void myLab::tap() {
   play.patientClicked = {};
 
   Move& m = *PatientsInlab->script<Move>();
-  bool* sourceFree = nullptr;
-  void (myLab::*walkIn)() = nullptr;
-  if (m.moveState == 6 && m.sickForRoomfromBed1) {
-    sourceFree = &mybed1->_bedFree1;
-    walkIn = &myLab::bed1toLab;
-    PatientsInlab->animator->enabled = true;
-  } else if (m.moveState == 6 && m.sickForRoomfromBed2) {
-    sourceFree = &mybed2->_bedFree2;
-    walkIn = &myLab::bed2toLab;
-  } else if (m.moveState == 6 && m.Lab_chair1) {
-    sourceFree = &myChair1->_chairFree1;
-    walkIn = &myLab::chair1toLab;
-  } else if (m.moveState == 6 && m.Lab_chair2) {
-    sourceFree = &myChair2->_chairFree2;
-    walkIn = &myLab::chair2toLab;
-  } else if (m.moveState == 61 && m.Room_lab) {
+  auto in = entryFor(m);
+  if (!in) return;
+  if (!in->sourceFree) {
+    // On from the examination room or the theatre: no station to free.
     LabFree = false;
-    PatientsInlab->sprite->flipX = false;
-    RoomtoLab();
-    return;
-  } else if (m.moveState == 62 && m.OT_lab) {
-    LabFree = false;
-    OttoLab();
-    return;
-  } else {
+    if (in->walkIn == &myLab::RoomtoLab) PatientsInlab->sprite->flipX = false;
+    (this->*in->walkIn)();
     return;
   }
+  if (in->walkIn == &myLab::bed1toLab) PatientsInlab->animator->enabled = true;
+  bool* sourceFree = in->sourceFree;
   if (*sourceFree) return;
   LabFree = false;
-  (this->*walkIn)();
+  (this->*in->walkIn)();
   PatientsInlab->animator->enabled = true;
   // The bed or chair takes its next patient at once.
   *sourceFree = true;
+}
+
+std::optional<myLab::Entry> myLab::entryFor(const Move& m) const {
+  if (m.moveState == 6 && m.sickForRoomfromBed1) return Entry{&mybed1->_bedFree1, &myLab::bed1toLab};
+  if (m.moveState == 6 && m.sickForRoomfromBed2) return Entry{&mybed2->_bedFree2, &myLab::bed2toLab};
+  if (m.moveState == 6 && m.Lab_chair1) return Entry{&myChair1->_chairFree1, &myLab::chair1toLab};
+  if (m.moveState == 6 && m.Lab_chair2) return Entry{&myChair2->_chairFree2, &myLab::chair2toLab};
+  if (m.moveState == 61 && m.Room_lab) return Entry{nullptr, &myLab::RoomtoLab};
+  if (m.moveState == 62 && m.OT_lab) return Entry{nullptr, &myLab::OttoLab};
+  return std::nullopt;
+}
+
+bool myLab::takes(const Move& m) const {
+  auto in = entryFor(m);
+  return LabFree && in && (!in->sourceFree || !*in->sourceFree);
 }
 
 void myLab::bed1toLab() {

@@ -1,6 +1,7 @@
 #pragma once
 // The laboratory (tag "lab"): blood tests and X-rays for patients from the chairs, the beds,
 // the examination-room door and the theatre door. A visit here always ends with the way out.
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -10,6 +11,7 @@ class bed;
 class bed2;
 class DaigonistChair;
 class DaigonistChair2;
+class Move;
 
 class myLab : public engine::ScriptOf<myLab> {
  public:
@@ -62,8 +64,18 @@ class myLab : public engine::ScriptOf<myLab> {
 
   engine::Task waitForExit(engine::EntityRef patient);
 
+  // Whether a tap on the laboratory now takes the selected patient with this record.
+  bool takes(const Move& m) const;
+
  private:
   void doorTimer();
+  // The way in for a patient with this record; `sourceFree` is none where the patient
+  // comes on from a room and no station is freed.
+  struct Entry {
+    bool* sourceFree;
+    void (myLab::*walkIn)();
+  };
+  std::optional<Entry> entryFor(const Move& m) const;
   void tap();
 
   WayOut wayOut_;

@@ -110,36 +110,36 @@ void operationRoom::tap() {
   oprationPateints = play.patientClicked;
   play.patientClicked = {};
 
-  Move& m = *oprationPateints->script<Move>();
-  bool* sourceFree = nullptr;
-  void (operationRoom::*walkIn)() = nullptr;
-  if (m.moveState == 7 && m.sickForRoomfromBed1) {
-    sourceFree = &mybed1->_bedFree1;
-    walkIn = &operationRoom::MoveForOT1;
-    oprationPateints->animator->enabled = true;
-  } else if (m.moveState == 7 && m.sickForRoomfromBed2) {
-    sourceFree = &mybed2->_bedFree2;
-    walkIn = &operationRoom::MoveForOT2;
-  } else if (m.moveState == 7 && m.OT_chair1) {
-    sourceFree = &myChair1->_chairFree1;
-    walkIn = &operationRoom::MoveFromChair1;
-  } else if (m.moveState == 7 && m.OT_chair2) {
-    sourceFree = &myChair2->_chairFree2;
-    walkIn = &operationRoom::MoveFromChair2;
-  } else if (m.moveState == 71 && m.Room_OT) {
+  auto in = entryFor(*oprationPateints->script<Move>());
+  if (!in) return;
+  if (!in->sourceFree) {
     OTFree = false;
     oprationPateints->sprite->flipX = true;
-    RoomtoOT();
-    return;
-  } else {
+    (this->*in->walkIn)();
     return;
   }
+  if (in->walkIn == &operationRoom::MoveForOT1) oprationPateints->animator->enabled = true;
+  bool* sourceFree = in->sourceFree;
   if (*sourceFree) return;
   OTFree = false;
-  (this->*walkIn)();
+  (this->*in->walkIn)();
   oprationPateints->animator->enabled = true;
   // The bed or chair takes its next patient at once.
   *sourceFree = true;
+}
+
+std::optional<operationRoom::Entry> operationRoom::entryFor(const Move& m) const {
+  if (m.moveState == 7 && m.sickForRoomfromBed1) return Entry{&mybed1->_bedFree1, &operationRoom::MoveForOT1};
+  if (m.moveState == 7 && m.sickForRoomfromBed2) return Entry{&mybed2->_bedFree2, &operationRoom::MoveForOT2};
+  if (m.moveState == 7 && m.OT_chair1) return Entry{&myChair1->_chairFree1, &operationRoom::MoveFromChair1};
+  if (m.moveState == 7 && m.OT_chair2) return Entry{&myChair2->_chairFree2, &operationRoom::MoveFromChair2};
+  if (m.moveState == 71 && m.Room_OT) return Entry{nullptr, &operationRoom::RoomtoOT};
+  return std::nullopt;
+}
+
+bool operationRoom::takes(const Move& m) const {
+  auto in = entryFor(m);
+  return OTFree && in && (!in->sourceFree || !*in->sourceFree);
 }
 
 void operationRoom::MoveForOT1() {

@@ -3,6 +3,7 @@
 // the chairs, the beds and the examination-room door; from mission 40 a patient that came
 // from a chair or a bed may be sent on to the laboratory. The light shows red while the
 // door is closed and green once it opens.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class bed;
 class bed2;
 class DaigonistChair;
 class DaigonistChair2;
+class Move;
 
 class operationRoom : public engine::ScriptOf<operationRoom> {
  public:
@@ -70,7 +72,17 @@ class operationRoom : public engine::ScriptOf<operationRoom> {
   engine::Task generateLab();
   engine::Task waitForExit(engine::EntityRef patient);
 
+  // Whether a tap on the theatre now takes the selected patient with this record.
+  bool takes(const Move& m) const;
+
  private:
+  // The way in for a patient with this record; `sourceFree` is none for one that comes on
+  // from the examination room.
+  struct Entry {
+    bool* sourceFree;
+    void (operationRoom::*walkIn)();
+  };
+  std::optional<Entry> entryFor(const Move& m) const;
   void doorTimer();
   void tap();
   void secondFiring();
