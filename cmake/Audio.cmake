@@ -32,6 +32,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
     # "Hands full": two low, dull buzzes.
     sox(${_effect} "${_tmp}" synth 0.14 square 104 gain -8 lowpass 700
         fade q 0.01 0.14 0.05 pad 0 0.08 repeat 1 channels 2 gain -n -7)
+  elseif(SOUND STREQUAL "refuse")
+    # "Not there": one short, soft low thud, gentler than the full-bag buzz.
+    sox(${_effect} "${_tmp}" synth 0.12 sine 196 gain -6 lowpass 900
+        fade q 0.005 0.12 0.08 channels 2 gain -n -10)
   elseif(SOUND STREQUAL "door")
     # A door's soft swoosh: filtered noise that swells and dies away.
     sox(${_effect} "${_tmp}" synth 0.55 pinknoise gain -8 sinc 180-1600
@@ -98,7 +102,7 @@ endif()
 # ---- configure mode: one rule per sound ----------------------------------------------
 find_program(SOX_EXECUTABLE sox REQUIRED)
 set(AUDIO_ASSETS_DIR "${CMAKE_BINARY_DIR}/assets/audio")
-set(_audio_sounds inventory_full music_loop tap door success fail pharmacy)
+set(_audio_sounds inventory_full music_loop tap refuse door success fail pharmacy)
 set(_audio_outputs "")
 foreach(_s IN LISTS _audio_sounds)
   set(_o "${AUDIO_ASSETS_DIR}/${_s}.ogg")

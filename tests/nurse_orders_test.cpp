@@ -192,6 +192,7 @@ TEST_F(NurseOrders, AFullInventoryRingsAndShakesTheSlotsAndAddsNothing) {
     for (int i = 0; i < 120 && !nurse::_IsonEventry; ++i) s.frame();
     ASSERT_TRUE(nurse::_IsonEventry);
     ASSERT_EQ(audio.effects, (std::vector<std::string>{"audio/inventory_full"}));
+    EXPECT_TRUE(s.entity("refusal cross")->sprite->enabled) << "the cross pops over the refused tool";
 
     float widest = 0;
     for (int i = 0; i < 54; ++i) {  // most of the second the shake lasts

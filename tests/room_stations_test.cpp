@@ -214,6 +214,28 @@ TEST_F(Rooms, OnlyTheStationsThatWouldTakeTheSelectedPatientBreathe) {
   }
 }
 
+// A tap that a station refuses gets the cross over that station; a tap it takes gets none.
+TEST_F(Rooms, ARefusedTapPopsTheCrossOverWhatWasTappedAndATakenOneDoesNot) {
+  struct Case {
+    const char* station;
+    bool refused;
+  } cases[] = {{"bed1", true}, {"laboratory", true}, {"operation Theatre", true}, {"E.Room", true}, {"DaigonistChair", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.station);
+    startMission(20);
+    EntityRef p = seated(1)[0];
+    EntityRef cross = s().entity("refusal cross");
+    s().tapWorld(p->position().x, p->position().y);
+    s().frame();
+    s().tap(c.station);
+    s().frame();
+    EXPECT_EQ(cross->sprite->enabled, c.refused);
+    if (c.refused) EXPECT_NEAR(cross->position().x, s().entity(c.station)->position().x, 1e-3);
+    s().runSeconds(1);
+    EXPECT_FALSE(cross->sprite->enabled) << "it stands for a moment only";
+  }
+}
+
 // Below missions 30 and 40 nobody gets a further need, so every visit ends at the counter.
 TEST_F(Rooms, EveryReferralIsTakenWithItsSourceFreedAtTheTapAndEndsAtTheCounter) {
   for (const Referral& c : kReferrals) {

@@ -2,6 +2,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/RefusalCue.h"
 #include "mission/SelectionRing.h"
 #include "mission/NeedHint.h"
 #include "stations/TapHint.h"
@@ -26,6 +27,7 @@ void registerGameScripts() {
   r.add<SelectionRing>();
   r.add<TapHint>();
   r.add<NeedHint>();
+  r.add<RefusalCue>();
   registerNurseScripts();
   registerChairsScripts();
   registerBedsScripts();

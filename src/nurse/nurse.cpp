@@ -3,6 +3,7 @@
 #include <array>
 
 #include "mission/Move.h"
+#include "mission/RefusalCue.h"
 #include "nurse/eventaryshow.h"
 #include "screens/pause.h"
 #include "stations/DaigonistChair.h"
@@ -241,6 +242,7 @@ void nurse::AddToInventory(EntityRef toAdd) {
     } else {
       myaudio->play();
       for (const char* slot : kSlots) shakePosition(find(slot), {0.05f, 0, 0}, 1);
+      RefusalCue::at(toAdd, false);  // the full bag's own sound says it
       logDebug("nurse: inventory full");
     }
     return;

@@ -2,6 +2,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/RefusalCue.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/DrRoom.h"
@@ -24,9 +25,30 @@ bool stationTakes(const Entity& station, const Move& m) {
   return false;
 }
 
-void TapHint::update() {
+namespace {
+const Move* selectedRecord() {
   EntityRef cam = find("Main Camera");
   GamePlay* g = cam ? cam->script<GamePlay>() : nullptr;
-  const Move* m = g && g->patientClicked ? g->patientClicked->script<Move>() : nullptr;
+  return g && g->patientClicked ? g->patientClicked->script<Move>() : nullptr;
+}
+}  // namespace
+
+void TapHint::start() {
+  breathing_.rest = self().localScale;
+  startSequence(watchSelection());
+}
+
+Task TapHint::watchSelection() {
+  for (;;) {
+    co_await endOfFrame();
+    const Move* m = selectedRecord();
+    selected_ = m != nullptr;
+    wouldTake_ = m && stationTakes(self(), *m);
+  }
+}
+
+void TapHint::update() {
+  if (selected_ && !wouldTake_ && game().pointerDown() && game().pick().entity == entity()) RefusalCue::at(entity());
+  const Move* m = selectedRecord();
   breathing_.apply(self(), m && stationTakes(self(), *m), amount);
 }

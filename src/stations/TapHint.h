@@ -1,7 +1,8 @@
 #pragma once
 // While a patient is selected, a station that a tap would hand that patient to now breathes
-// a little, so the player sees where the patient can go. It asks the station's own rule,
-// so the cue never promises what the tap will refuse. Looks only.
+// a little, so the player sees where the patient can go; a tap on a station that will not
+// take the selected patient pops the refusal cross over it. It asks the station's own
+// rule, so the cues never promise what the tap refuses. Looks and sound only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
 
@@ -12,11 +13,15 @@ class TapHint : public engine::ScriptOf<TapHint> {
 
   float amount = 0.04f;  // the scale's swing
 
-  void start() override { breathing_.rest = self().localScale; }
+  void start() override;
   void update() override;
 
  private:
+  // The state a tap of the next frame meets: taken once everything of this frame is done,
+  // so the answer does not depend on the order of the scripts' hooks.
+  engine::Task watchSelection();
   Breathing breathing_;
+  bool selected_ = false, wouldTake_ = false;
 };
 
 // Whether a tap on `station` (a diagnostic chair, bed or room) now takes a patient with

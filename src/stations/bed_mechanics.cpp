@@ -4,6 +4,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/RefusalCue.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
@@ -199,7 +200,10 @@ void BedMechanics::checkTreatment() {
     }
     n.animator->enabled = false;
   }
-  if (match == items.size()) return;
+  if (match == items.size()) {
+    if (!items.empty()) RefusalCue::at(icon);  // what she brought is not what the bed asks for
+    return;
+  }
 
   n.animator->enabled = true;
   nurse::_IsonTreatment = true;

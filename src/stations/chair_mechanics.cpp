@@ -4,6 +4,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/RefusalCue.h"
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
@@ -163,7 +164,11 @@ void ChairMechanics::CheckTreatmentPoint() {
     }
     n.animator->enabled = false;
   }
-  if (match < 0) return;  // she stands frozen at the chair; the need stays
+  if (match < 0) {
+    // She stands frozen at the chair; the need stays. If she brought something, say it is not it.
+    if (!carrier.Eventrylist.empty()) RefusalCue::at(*f_.currentDisease);
+    return;
+  }
 
   n.animator->enabled = true;
   nurse::_IsonTreatment = true;
