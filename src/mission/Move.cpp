@@ -1,6 +1,7 @@
 #include "mission/Move.h"
 
 #include "mission/GamePlay.h"
+#include "mission/patience_colour.h"
 #include "mission/patients.h"
 #include "screens/pause.h"
 
@@ -59,6 +60,7 @@ void Move::update() {
     drainedFrames = std::min(drainedFrames + 1, kFullPatienceFrames);
     myscaling = static_cast<float>(kFullPatienceFrames - drainedFrames) / kFullPatienceFrames;
     bar2->localScale.x = myscaling;
+    if (EntityRef fill = bar2->child(0); fill && fill->sprite) fill->sprite->color = patienceColour(myscaling);
     if (myscaling <= 0) {
       bar2->setActive(false);
       myscaling = 0;

@@ -30,7 +30,7 @@ for n in range(1, 13):
             "sprite": {"sprite": "ui/bar_frame", "order": 8},
             "children": [{
                 "name": "bar2", "position": [-0.64, 0, 0],
-                "children": [{"name": "fill", "position": [0.64, 0, 0], "sprite": {"sprite": "ui/bar_fill", "order": 9}}],
+                "children": [{"name": "fill", "position": [0.64, 0, 0], "sprite": {"sprite": "ui/bar_fill", "order": 9, "color": [0.2, 0.76, 0.4, 1]}}],
             }],
         }],
     })
