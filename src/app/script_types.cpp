@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
+#include "mission/ScorePopup.h"
 #include "mission/SelectionRing.h"
 #include "mission/NeedHint.h"
 #include "stations/TapHint.h"
@@ -28,6 +29,7 @@ void registerGameScripts() {
   r.add<TapHint>();
   r.add<NeedHint>();
   r.add<RefusalCue>();
+  r.add<ScorePopup>();
   registerNurseScripts();
   registerChairsScripts();
   registerBedsScripts();

@@ -1,6 +1,7 @@
 #include "mission/Move.h"
 
 #include "mission/GamePlay.h"
+#include "mission/ScorePopup.h"
 #include "mission/patience_colour.h"
 #include "mission/patients.h"
 #include "screens/pause.h"
@@ -101,7 +102,10 @@ void Move::exitOnce() {
   animatorOf(*find("pharmacyBoy"))->setTrigger("pharmacy");
   // In whole numbers from the frames left: 1180 of 2000 scores 59, where the float
   // 0.59f times 100 would truncate to 58.
-  GamePlay::sickScore += (kFullPatienceFrames - drainedFrames) * 100 / kFullPatienceFrames;
+  const int points = (kFullPatienceFrames - drainedFrames) * 100 / kFullPatienceFrames;
+  GamePlay::sickScore += points;
+  Vec3 at = self().position();
+  ScorePopup::show({at.x, at.y + 2.4f, -1}, points);
   MoveArgs out;
   out.path = "Exitsideout";
   out.time = 1.5f;
