@@ -18,7 +18,7 @@ for n in range(1, 13):
         "scale": [0.5, 0.5, 1],
         "sprite": {"sprite": f"animations/side_{n}#0", "order": 2},
         "animator": {"set": f"animations/side_{n}"},
-        "collider": {"size": [2.8, 4.8]},
+        "collider": {"size": [3.0, 4.8]},
         "scripts": [
             {"type": "Move", "fields": {"bar1": f"#{name}/bar1", "bar2": f"#{name}/bar1/bar2"}},
             {"type": "patients", "fields": {"id": n}},
