@@ -230,7 +230,9 @@ TEST_F(Rooms, ARefusedTapPopsTheCrossOverWhatWasTappedAndATakenOneDoesNot) {
     s().tap(c.station);
     s().frame();
     EXPECT_EQ(cross->sprite->enabled, c.refused);
-    if (c.refused) EXPECT_NEAR(cross->position().x, s().entity(c.station)->position().x, 1e-3);
+    if (c.refused) {
+      EXPECT_NEAR(cross->position().x, s().entity(c.station)->position().x, 1e-3);
+    }
     s().runSeconds(1);
     EXPECT_FALSE(cross->sprite->enabled) << "it stands for a moment only";
   }

@@ -22,7 +22,7 @@ bool toDouble(const std::string& s, double& out) {
 const char* usageText() {
   return "usage: hospital [--headless] [--scene NAME] [--mission N] [--seconds S] [--seed K]\n"
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
-         "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose]\n"
+         "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
          "                [--data DIR] [--assets DIR]\n";
 }
 
@@ -47,6 +47,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.verbose = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--tap-areas") {
+      o.tapAreas = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
       o.sceneGiven = true;

@@ -20,6 +20,7 @@ struct Options {
   bool autoplay = false;
   bool verbose = false;
   bool fullscreen = false;
+  bool tapAreas = false;  // outline what a tap can reach
   std::string dataDir, assetsDir;
 };
 

@@ -53,6 +53,7 @@ int runWindow(const Options& o) {
   std::ofstream record;
   if (int code = startSession(o, so, owned, record)) return code;
   Session& session = *owned;
+  session.engine().showTapAreas = o.tapAreas;
 
   engine::RenderList list;
   if (shot) {

@@ -291,7 +291,9 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
       EXPECT_GE(ink.maxY, 360 + 36 * (c.lines - 1) - 20);
     }
     EXPECT_GT(ink.maxX - ink.minX, 100);
-    if (c.wrap > 0) EXPECT_LE(ink.maxX - ink.minX, c.wrap * 360 + 4) << "a line is wider than its box";
+    if (c.wrap > 0) {
+      EXPECT_LE(ink.maxX - ink.minX, c.wrap * 360 + 4) << "a line is wider than its box";
+    }
     switch (c.align) {
       case engine::TextAlign::Left:
         EXPECT_NEAR(ink.minX, 640, 8);

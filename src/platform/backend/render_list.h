@@ -46,6 +46,13 @@ struct DrawLight {
   float intensity = 1;
 };
 
+// An outline drawn over everything (the tap areas, when asked to show them).
+struct DrawBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // in its space's units
+  Rgba color;
+  Space space = Space::World;
+};
+
 // Items are already in back-to-front order within each list; the backend draws
 // world sprites, then world texts, then lights, then UI sprites, then UI texts.
 struct RenderList {
@@ -57,12 +64,14 @@ struct RenderList {
   std::vector<DrawLight> lights;
   std::vector<DrawSprite> uiSprites;
   std::vector<DrawText> uiTexts;
+  std::vector<DrawBox> boxes;
   void clear() {
     worldSprites.clear();
     worldTexts.clear();
     lights.clear();
     uiSprites.clear();
     uiTexts.clear();
+    boxes.clear();
   }
 };
 

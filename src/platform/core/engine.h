@@ -94,6 +94,8 @@ class Engine {
   void suspendOn(Task::Handle h, WaitKind kind, double seconds);
 
   void buildRenderList(RenderList& out) const;
+  // Outlines every enabled collider in the render list: what a tap can reach, and where.
+  bool showTapAreas = false;
   Entity* mainCamera() const;
 
   // Ending the program: asked by a script, honoured by the runner after the frame.

@@ -1,5 +1,6 @@
 // Turns the scene into the list of things a backend draws, back to front.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 
@@ -100,6 +101,15 @@ void Engine::buildRenderList(RenderList& out) const {
   };
   emit(world, Space::World, out.worldSprites, out.worldTexts);
   emit(ui, Space::Ui, out.uiSprites, out.uiTexts);
+  if (showTapAreas)
+    for (size_t i = 0; i < scene_->entityCount(); ++i) {
+      const Entity* e = scene_->at(i);
+      if (!e->alive() || !e->collider || !e->collider->enabled || !e->activeInHierarchy()) continue;
+      const bool isUi = e->space() == EntitySpace::Ui;
+      Vec3 p = e->position() + e->shakeOffset, s = e->worldScale(), c = e->collider->center, sz = e->collider->size;
+      float cx = p.x + s.x * c.x, cy = p.y + s.y * c.y, hw = std::abs(sz.x * s.x) / 2, hh = std::abs(sz.y * s.y) / 2;
+      out.boxes.push_back({cx - hw, cy - hh, cx + hw, cy + hh, isUi ? Rgba{1, 0.2f, 0.6f, 1} : Rgba{0.1f, 0.3f, 1, 1}, isUi ? Space::Ui : Space::World});
+    }
 }
 
 }  // namespace engine

@@ -281,6 +281,23 @@ void Backend::draw(const RenderList& list) {
   for (const DrawLight& l : list.lights) drawLight(l, f);
   for (const DrawSprite& s : list.uiSprites) drawSprite(s, f);
   for (const DrawText& t : list.uiTexts) drawText(t, f);
+  for (const DrawBox& b : list.boxes) drawBox(b, f);
+}
+
+void Backend::drawBox(const DrawBox& b, const Frame& f) {
+  const bool world = b.space == Space::World;
+  const float unit = world ? f.worldPx : f.uiPx;
+  auto px = [&](float x, float y) {
+    return SDL_FPoint{f.box.w / 2 + (world ? x - f.camX : x) * unit, f.box.h / 2 - (world ? y - f.camY : y) * unit};
+  };
+  SDL_FPoint a = px(b.x0, b.y1), c = px(b.x1, b.y0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(b.color.r * 255), static_cast<Uint8>(b.color.g * 255),
+                         static_cast<Uint8>(b.color.b * 255), 220);
+  for (float inset = 0; inset < 2; ++inset) {  // two pixels wide, so it shows on any art
+    const SDL_FRect r{a.x + inset, a.y + inset, c.x - a.x - 2 * inset, c.y - a.y - 2 * inset};
+    SDL_RenderDrawRectF(renderer_, &r);
+  }
 }
 
 void Backend::drawSprite(const DrawSprite& s, const Frame& f) {

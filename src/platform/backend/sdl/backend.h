@@ -85,6 +85,7 @@ class Backend {
   void drawSprite(const DrawSprite& s, const Frame& f);
   void drawText(const DrawText& t, const Frame& f);
   void drawLight(const DrawLight& l, const Frame& f);
+  void drawBox(const DrawBox& b, const Frame& f);
   const Sprite* findSprite(const std::string& name);
   void freeAtlases();
   SDL_Texture* glowTexture(SDL_Rect& src);
