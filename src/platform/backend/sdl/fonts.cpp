@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine::sdl {
 namespace {
@@ -26,9 +27,13 @@ const char* familyOf(FontFace face) {
 }
 
 FcConfig* fontconfig() {
-  // One configuration for the process: building it scans the font folders.
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
+  // One configuration for the process: building it scans the font folders. It is given
+  // back when the program ends, so leak checkers see nothing left over.
+  struct Release {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+  };
+  static std::unique_ptr<FcConfig, Release> config(FcInitLoadConfigAndFonts());
+  return config.get();
 }
 
 bool patternHasFamily(FcPattern* pattern, const std::string& family) {
