@@ -1,5 +1,6 @@
 #include "app/script_types.h"
 
+#include "mission/ClockWarning.h"
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
@@ -22,6 +23,7 @@ void registerGameScripts() {
   done = true;
   auto& r = engine::ScriptRegistry::instance();
   r.add<GamePlay>();
+  r.add<ClockWarning>();
   r.add<Move>();
   r.add<patients>();
   r.add<Waitchair>();
