@@ -11,11 +11,13 @@
 #include "mission/Waitchair.h"
 #include "mission/patients.h"
 #include "ads/register.h"
+#include "effects/register.h"
 #include "menu/register.h"
 #include "nurse/register.h"
 #include "platform/platform.h"
 #include "screens/register.h"
 #include "stations/register.h"
+#include "tutorials/register.h"
 
 void registerGameScripts() {
   static bool done = false;
@@ -40,4 +42,6 @@ void registerGameScripts() {
   registerMapScripts();
   registerMenuScripts();
   registerAdScripts();
+  registerTutorialScripts();
+  registerEffectScripts();
 }

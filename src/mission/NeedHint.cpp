@@ -14,4 +14,8 @@ bool NeedHint::asked() const {
   return false;
 }
 
-void NeedHint::update() { breathing_.apply(self(), asked(), amount); }
+void NeedHint::update() {
+  // A tool that a mission introduces pulses on its own scale tween; one swell at a time.
+  if (self().scaleTween && self().scaleTween->enabled) return;
+  breathing_.apply(self(), asked(), amount);
+}

@@ -60,6 +60,14 @@ struct FieldCodec<Vec3> : PlainCodec<Vec3> {
   static Json dump(Vec3 v) { return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
 };
 
+Rgba loadRgba(const Json& j);
+
+template <>
+struct FieldCodec<Rgba> : PlainCodec<Rgba> {
+  static void load(Rgba& v, const Json& j, const LoadContext&) { v = loadRgba(j); }
+  static Json dump(Rgba v) { return Json::array({tidy(v.r), tidy(v.g), tidy(v.b), tidy(v.a)}); }
+};
+
 Json dumpEntityName(EntityRef e);
 
 template <>

@@ -40,6 +40,13 @@ Vec3 loadVec3(const Json& j) {
   return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
 }
 
+Rgba loadRgba(const Json& j) {
+  if (!j.is_array() || j.size() < 3 || j.size() > 4) throw DataError("", "expected [r, g, b] or [r, g, b, a], got " + describe(j));
+  for (auto& c : j)
+    if (!c.is_number()) throw DataError("", "expected numbers, got " + describe(j));
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+}
+
 Json dumpEntityName(EntityRef e) {
   Entity* p = e.get();
   return p ? Json(p->name) : Json(nullptr);

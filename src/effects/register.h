@@ -1,0 +1,3 @@
+#pragma once
+// Light flicker and the drag component.
+void registerEffectScripts();

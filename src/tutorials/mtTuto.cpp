@@ -1,0 +1,157 @@
+#include "tutorials/mtTuto.h"
+
+#include "mission/patients.h"
+#include "nurse/nurse.h"
+#include "screens/missionpage.h"
+#include "screens/pause.h"
+#include "stations/DaigonistChair.h"
+
+using namespace engine;
+
+namespace {
+// The keys of the lines; some gaps are no-break spaces, as the localisation files have them.
+const std::string kWelcome = "It's your firstday,right ?";
+const std::string kTapPatient = "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis";
+const std::string kTapEquipment = "Tap\u00a0the\u00a0equipment";
+const std::string kGoToPatient = "Go\u00a0to\u00a0patient";
+const std::string kMajorProblem = "major problem";
+const std::string kWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
+
+constexpr Vec3 kWelcomeAt{0.2f, 0.1f, 0};
+constexpr Vec3 kLineAt{-0.8f, 0.15f, 0};
+constexpr Vec3 kHandAtEquipment{5.7f, 3.2f, 0};
+
+// The hand points at a target from one unit below it.
+Vec3 under(const Entity& target) {
+  Vec3 p = target.position();
+  return {p.x, p.y - 1, p.z};
+}
+
+}  // namespace
+
+// Steps that hold every frame ask for the same move every frame; it starts once, so the
+// box arrives in its 0.2 s instead of creeping after a target that restarts each frame.
+void mtTuto::slide(EntityRef what, Vec3 to, Vec3& lastTarget) {
+  if (lastTarget == to && (game().tweens().moving(what) || what->position() == to)) return;
+  lastTarget = to;
+  MoveArgs m;
+  m.position = to;
+  m.time = 0.2f;
+  m.easetype = kEaseLinear;
+  moveToPosition(what, m);
+}
+
+void mtTuto::declare(ScriptDecl<mtTuto>& d) {
+  d.field("msgbox", &mtTuto::msgbox)
+      .field("msgbox2", &mtTuto::msgbox2)
+      .field("myhand", &mtTuto::myhand)
+      .field("daignoseChair", &mtTuto::daignoseChair)
+      .field("lebel1", &mtTuto::lebel1)
+      .field("oktext", &mtTuto::oktext)
+      .field("continueText", &mtTuto::continueText)
+      .field("black", &mtTuto::black)
+      .field("hindiFont", &mtTuto::hindiFont)
+      .field("otherFont", &mtTuto::otherFont)
+      .field("ClickCount", &mtTuto::ClickCount)
+      .field("countControl", &mtTuto::countControl)
+      .field("stepControl", &mtTuto::stepControl)
+      .field("updatecontrole", &mtTuto::updatecontrole)
+      .field("tap", &mtTuto::tap)
+      .step("ok", &mtTuto::ok);
+}
+
+void mtTuto::captions() {
+  const std::string& font = prefs().getString("Language") == "hi" ? hindiFont : otherFont;
+  oktext->font = font;
+  continueText->font = font;
+  oktext->text = localisation().text("ok");
+  continueText->text = localisation().text("continue");
+}
+
+void mtTuto::say(const std::string& key, Vec3 where) {
+  slide(msgbox, where, boxTarget_);
+  lebel1->text = localisation().text(key);
+}
+
+void mtTuto::start() {
+  captions();
+  ClickCount = 0;
+  countControl = true;
+  if (missionpage::missionno != 1) {
+    msgbox->setActive(false);
+    return;
+  }
+  black->enabled = true;
+  myhand->setActive(false);
+  msgbox->setActive(true);
+  pause::_pause = true;  // the day waits behind the welcome
+}
+
+void mtTuto::update() {
+  captions();
+  if (ClickCount == 0 && !updatecontrole) {
+    updatecontrole = true;
+    say(kWelcome, kWelcomeAt);
+  }
+  if (ClickCount == 1) {
+    black->enabled = false;
+    pause::_pause = false;
+    say(kTapPatient, kLineAt);
+    if (!tap) startSequence(TapLearn());
+    logDebug("first day: tap a patient, then chair 1");
+  }
+  if (ClickCount == 2) {
+    say(kTapEquipment, kLineAt);
+    myhand->setActive(true);
+    myhand->setPosition(kHandAtEquipment);
+  }
+  if (patients::tapselection) {
+    patients::tapselection = false;
+    myhand->setPosition(under(*daignoseChair));
+  }
+  if (DaigonistChair::dControlhand) {
+    countControl = true;
+    DaigonistChair::dControlhand = false;
+    patients::tapselection = false;
+    myhand->setActive(false);
+  }
+  if (ClickCount == 3 && nurse::handControl) {
+    nurse::handControl = false;
+    myhand->setActive(false);
+    say(kGoToPatient, kLineAt);
+  }
+  if (ClickCount == 5) say(kMajorProblem, kLineAt);
+  if (ClickCount > 6) {
+    black->enabled = true;
+    msgbox2->setActive(true);
+    msgbox->setActive(false);
+    slide(msgbox2, {0, 0, 0}, panelTarget_);
+  }
+  if (DaigonistChair* chair = daignoseChair->script<DaigonistChair>(); chair && chair->tutorialflow) {
+    chair->tutorialflow = false;
+    say(kWellDone, kLineAt);
+    ClickCount = 4;
+    stepControl = true;
+    logDebug("first day: a treatment at chair 1, the closing remark");
+  }
+}
+
+void mtTuto::ok() {
+  if ((countControl && ClickCount <= 4) || (stepControl && ClickCount >= 4)) {
+    if (countControl && ClickCount <= 4) updatecontrole = false;
+    ++ClickCount;
+  }
+  logDebug("first day: OK pressed");
+  logDebug("first day: step " + std::to_string(ClickCount));
+}
+
+Task mtTuto::TapLearn() {
+  tap = true;
+  countControl = false;  // OK waits until chair 1 has taken a patient
+  co_await wait(5);
+  myhand->setActive(true);
+  if (EntityRef waiting = findWithTag("sick")) {
+    myhand->setPosition(under(*waiting));
+    logDebug("first day: the hand points at a waiting patient");
+  }
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The first day's dialogue and the room hints.
+void registerTutorialScripts();
