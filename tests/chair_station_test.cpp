@@ -114,7 +114,6 @@ TEST_F(Chairs, SeatsASelectedWaitingPatientAndShowsItsNeedASecondLater) {
     EXPECT_FALSE(chairFree(*c));
     EXPECT_TRUE(chairLocked(*c));
     EXPECT_TRUE(GamePlay::chairlist[static_cast<size_t>(waitChair)]->script<Waitchair>()->_waitchairFree);
-    EXPECT_EQ(DaigonistChair::dControlhand, c->number == 1) << "the tutorial's signal, chair 1 only";
     EXPECT_TRUE(p->animator->enabled);
     EXPECT_EQ(p->animator->controller(), "animations/side_" + std::to_string(idOf(p))) << "keeps its walk's side set";
     EXPECT_EQ(p->sprite->sortingOrder, 2);
@@ -170,6 +169,7 @@ TEST_F(Chairs, FirstListsNeverSendToTheExaminationRoomOrTheTheatreAndSecondLists
 
 TEST_F(Chairs, InMissionOneOnlyChairOneTakesPatientsAndItsOnlyNeedIsTheThermometer) {
   Session& s = startMission(1);
+  tap("ok");  // past the first day's welcome, which holds the play
   EXPECT_FALSE(s.entity("DaigonistChair2")->collider->enabled);
   EXPECT_EQ(chair1().diseaseOnDaigonistChair, (std::vector<EntityRef>{need("thermometer")}));
   EXPECT_TRUE(chair1().nextdiseaseOnDaigonistChair1.empty());

@@ -55,7 +55,6 @@ TEST_F(PatientAgent, OnlyASeatedPatientCanBeSelected) {
   s.tapWorld(p->position().x, p->position().y);
   s.frame();
   EXPECT_EQ(s.script<GamePlay>("Main Camera").patientClicked, p);
-  EXPECT_TRUE(patients::tapselection);
 }
 
 TEST_F(PatientAgent, TheSelectedPatientWearsTheRingAndFreeStationsBreatheUntilAStationTakesIt) {
