@@ -16,7 +16,8 @@ int runHeadless(const Options& o) {
   std::unique_ptr<Session> session;
   std::ofstream record;
   if (int code = startSession(o, so, session, record)) return code;
-  session->runSeconds(o.seconds);
+  // The game may end the program (the menu's exit dialog) before the time is up.
+  for (long long f = frameAt(o.seconds); f > 0 && !session->engine().quitRequested(); --f) session->frame();
   for (const auto& name : o.dumps) std::cout << session->dump(name).dump() << "\n";
   std::cout << session->summary().dump() << std::endl;
   return 0;

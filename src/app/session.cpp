@@ -20,7 +20,7 @@ Session::Session(const SessionOptions& o) {
     if (!artLoaded) logDebug("art manifest not loaded: " + artError);
   }
   if (o.mission >= 0) missionpage::missionno = o.mission;
-  engine_ = std::make_unique<Engine>(EngineConfig{o.dataDir, o.prefsDir, o.seed, o.audio});
+  engine_ = std::make_unique<Engine>(EngineConfig{o.dataDir, o.prefsDir, o.seed, o.audio, o.device});
   std::string error;
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
 }

@@ -22,6 +22,7 @@ struct SessionOptions {
   std::string dataDir = HOSPITAL_DATA_DIR;
   std::string assetsDir = HOSPITAL_ASSETS_DIR;
   engine::AudioSink* audio = nullptr;
+  engine::Device* device = nullptr;  // none: links and shares are only logged
 };
 
 class Session {
