@@ -12,8 +12,12 @@ void musicManager::start() {
   }
   self().keepAcrossLoads = true;
   mySoundInstance = self().scriptRef<musicManager>();
+  // Before the tune first plays, so that a run that starts silent plays no moment of it.
+  followSetting();
 }
 
-void musicManager::update() {
+void musicManager::update() { followSetting(); }
+
+void musicManager::followSetting() {
   if (auto off = storedMusicOff()) audioSource->mute = *off;
 }

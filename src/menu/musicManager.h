@@ -16,4 +16,7 @@ class musicManager : public engine::ScriptOf<musicManager> {
 
   void start() override;
   void update() override;
+
+ private:
+  void followSetting();
 };
