@@ -17,7 +17,7 @@ int runHeadless(const Options& o) {
   std::ofstream record;
   if (int code = startSession(o, so, session, record)) return code;
   // The game may end the program (the menu's exit dialog) before the time is up.
-  for (long long f = frameAt(o.seconds); f > 0 && !session->engine().quitRequested(); --f) session->frame();
+  session->runSecondsUnlessQuit(o.seconds);
   for (const auto& name : o.dumps) std::cout << session->dump(name).dump() << "\n";
   std::cout << session->summary().dump() << std::endl;
   return 0;

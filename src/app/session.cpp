@@ -102,6 +102,10 @@ void Session::runFrames(long long n) {
 
 void Session::runSeconds(double seconds) { runFrames(frameAt(seconds)); }
 
+void Session::runSecondsUnlessQuit(double seconds) {
+  for (long long f = frameAt(seconds); f > 0 && !engine_->quitRequested(); --f) frame();
+}
+
 EntityRef Session::entity(const std::string& name) const {
   for (const auto& e : engine_->scene().entities())
     if (e->alive() && e->name == name) return e->ref();

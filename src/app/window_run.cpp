@@ -60,7 +60,7 @@ int runWindow(const Options& o) {
   engine::RenderList list;
   if (shot) {
     // As fast as the machine goes: the picture is of game time, not of the wall clock.
-    for (long long f = frameAt(o.seconds); f > 0 && !session.engine().quitRequested(); --f) session.frame();
+    session.runSecondsUnlessQuit(o.seconds);
     session.engine().buildRenderList(list);
     if (!backend->renderToPng(list, o.screenshotFile, error)) {
       std::cerr << "hospital: " << error << "\n";
