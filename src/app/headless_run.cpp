@@ -16,7 +16,8 @@ int runHeadless(const Options& o) {
   std::unique_ptr<Session> session;
   std::ofstream record;
   if (int code = startSession(o, so, session, record)) return code;
-  session->runSeconds(o.seconds);
+  // The game may end the program (the menu's exit dialog) before the time is up.
+  session->runSecondsUnlessQuit(o.seconds);
   for (const auto& name : o.dumps) std::cout << session->dump(name).dump() << "\n";
   std::cout << session->summary().dump() << std::endl;
   return 0;

@@ -20,7 +20,7 @@ Session::Session(const SessionOptions& o) {
     if (!artLoaded) logDebug("art manifest not loaded: " + artError);
   }
   if (o.mission >= 0) missionpage::missionno = o.mission;
-  engine_ = std::make_unique<Engine>(EngineConfig{o.dataDir, o.prefsDir, o.seed, o.audio});
+  engine_ = std::make_unique<Engine>(EngineConfig{o.dataDir, o.prefsDir, o.seed, o.audio, o.device});
   std::string error;
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
 }
@@ -101,6 +101,10 @@ void Session::runFrames(long long n) {
 }
 
 void Session::runSeconds(double seconds) { runFrames(frameAt(seconds)); }
+
+void Session::runSecondsUnlessQuit(double seconds) {
+  for (long long f = frameAt(seconds); f > 0 && !engine_->quitRequested(); --f) frame();
+}
 
 EntityRef Session::entity(const std::string& name) const {
   for (const auto& e : engine_->scene().entities())

@@ -22,6 +22,7 @@ struct SessionOptions {
   std::string dataDir = HOSPITAL_DATA_DIR;
   std::string assetsDir = HOSPITAL_ASSETS_DIR;
   engine::AudioSink* audio = nullptr;
+  engine::Device* device = nullptr;  // none: links and shares are only logged
 };
 
 class Session {
@@ -50,6 +51,8 @@ class Session {
   void frame(const engine::InputBatch& window = {});
   void runFrames(long long n);
   void runSeconds(double seconds);
+  // As runSeconds, but stops after the frame in which the game ended the program.
+  void runSecondsUnlessQuit(double seconds);
 
   // The first entity of that name, active or not (for reading state); none if absent.
   engine::EntityRef entity(const std::string& name) const;

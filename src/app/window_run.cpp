@@ -7,6 +7,7 @@
 
 #include "app/session_setup.h"
 #include "platform/backend/sdl/backend.h"
+#include "platform/backend/sdl/sdl_device.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 // disk) must not make the game race to catch up.
 constexpr int kMaxFramesPerRender = 4;
 
-SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio) {
+SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine::Device* device) {
   SessionOptions so;
   so.scene = o.scene;
   so.mission = o.mission;
@@ -25,6 +26,7 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio) {
   if (!o.dataDir.empty()) so.dataDir = o.dataDir;
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.audio = audio;
+  so.device = device;
   return so;
 }
 
@@ -46,7 +48,8 @@ int runWindow(const Options& o) {
     std::cerr << "hospital: " << error << " (the --headless option runs without a display)\n";
     return 1;
   }
-  SessionOptions so = sessionOptions(o, &backend->audio());
+  engine::sdl::SdlDevice device;
+  SessionOptions so = sessionOptions(o, &backend->audio(), &device);
   if (!backend->loadAssets(so.assetsDir, error)) std::cerr << "hospital: art not loaded: " << error << "\n";
 
   std::unique_ptr<Session> owned;
@@ -58,7 +61,7 @@ int runWindow(const Options& o) {
   engine::RenderList list;
   if (shot) {
     // As fast as the machine goes: the picture is of game time, not of the wall clock.
-    session.runSeconds(o.seconds);
+    session.runSecondsUnlessQuit(o.seconds);
     session.engine().buildRenderList(list);
     if (!backend->renderToPng(list, o.screenshotFile, error)) {
       std::cerr << "hospital: " << error << "\n";
@@ -97,7 +100,7 @@ int runWindow(const Options& o) {
     carried.taps.insert(carried.taps.end(), batch.taps.begin(), batch.taps.end());
     carried.back = carried.back || batch.back;
     int ran = 0;
-    while (owed >= engine::kFrameSeconds && ran < kMaxFramesPerRender) {
+    while (owed >= engine::kFrameSeconds && ran < kMaxFramesPerRender && !session.engine().quitRequested()) {
       session.frame(carried);
       carried = {};
       owed -= engine::kFrameSeconds;
@@ -112,6 +115,7 @@ int runWindow(const Options& o) {
                        std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - launched).count()) + " ms");
     }
     if (lastFrame >= 0 && session.engine().frame() >= lastFrame) break;
+    if (session.engine().quitRequested()) break;
   }
   std::cout << session.summary().dump() << std::endl;
   return 0;

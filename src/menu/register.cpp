@@ -1,5 +1,22 @@
 #include "menu/register.h"
 
+#include "menu/LanguageController.h"
+#include "menu/MenuScript.h"
+#include "menu/ShareToast.h"
+#include "menu/SoundController.h"
+#include "menu/musicManager.h"
+#include "menu/setting.h"
+#include "menu/soundmanager.h"
 #include "screens/SplashScreen.h"
 
-void registerMenuScripts() { engine::ScriptRegistry::instance().add<SplashScreen>(); }
+void registerMenuScripts() {
+  auto& r = engine::ScriptRegistry::instance();
+  r.add<SplashScreen>();
+  r.add<MenuScript>();
+  r.add<setting>();
+  r.add<soundmanager>();
+  r.add<musicManager>();
+  r.add<SoundController>();
+  r.add<ShareToast>();
+  r.addStatics(&LanguageController::resetStatics);
+}

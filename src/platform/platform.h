@@ -22,6 +22,9 @@ inline int randomRange(int lo, int hi) { return game().random().range(lo, hi); }
 inline float randomValue() { return game().random().value(); }
 inline Prefs& prefs() { return game().prefs(); }
 inline Localisation& localisation() { return game().localisation(); }
+inline const std::string& setting(const std::string& group, const std::string& name) { return game().settings().text(group, name); }
+inline void openLink(const std::string& url) { game().device().openLink(url); }
+inline void share(const ShareRequest& request, ShareDone done) { game().device().share(request, std::move(done)); }
 // Ends the program after the current frame.
 inline void quitProgram() { game().quit(); }
 inline void loadScene(const std::string& name) { game().loadScene(name); }

@@ -1,6 +1,7 @@
 #pragma once
-// The splash scene's component. Its class-wide flag belongs to the resume adverts: true
-// means that the next return to the game may show one.
+// The splash scene's component: five seconds of game time after the splash starts, it
+// opens the menu. Its class-wide flag belongs to the resume adverts: true means that the
+// next return to the game may show one.
 #include "platform/platform.h"
 
 class SplashScreen : public engine::ScriptOf<SplashScreen> {
@@ -10,4 +11,11 @@ class SplashScreen : public engine::ScriptOf<SplashScreen> {
 
   static inline bool appInBackground = true;
   static void resetStatics() { appInBackground = true; }
+
+  static constexpr double kSeconds = 5;
+
+  void start() override;
+
+ private:
+  engine::Task openMenu();
 };

@@ -67,7 +67,11 @@ struct AudioSource {
   bool mute = false;
   bool playOnAwake = false;
   bool music = false;  // long looping track rather than an effect
-  void play();         // sends the clip to the engine's audio sink unless muted
+  // An effect is sent to the engine's audio sink unless muted. A music track always
+  // starts, silent while muted, so that unmuting brings it in at once; its mute is then
+  // followed every frame.
+  void play();
+  bool playing = false;  // a music source whose track the sink was given
 };
 
 struct Light {

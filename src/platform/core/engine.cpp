@@ -17,10 +17,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::ma
   random_.seed(config_.seed);
   prefs_.open(config_.prefsDir);
   audio_ = config_.audio ? config_.audio : &silent_;
+  device_ = config_.device ? config_.device : &loggingDevice_;
   std::string error;
   if (!config_.dataDir.empty() && !catalogue_.load(config_.dataDir + "/scenes/catalogue.json", error)) logInfo(error);
   error.clear();
   if (!config_.dataDir.empty() && !localisation_.load(config_.dataDir + "/localisation", error)) logInfo(error);
+  error.clear();
+  if (!config_.dataDir.empty() && !settings_.load(config_.dataDir + "/settings", error)) logInfo(error);
 }
 
 Engine::~Engine() {
@@ -86,6 +89,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string& error) {
 }
 
 void Engine::enterScene(std::unique_ptr<Scene> next) {
+  const size_t built = next->entityCount();  // the kept entities follow these
   scene_->moveKeptTo(*next);
   std::swap(scene_, next);
   next.reset();  // the old scene's entities die here; their sequences, moves and calls go
@@ -111,7 +115,8 @@ void Engine::enterScene(std::unique_ptr<Scene> next) {
       s->started = true;
       guarded("start hook", [&] { s->start(); });
     }
-  for (size_t i = 0; i < scene_->entityCount(); ++i)
+  // Only the new scene's own sources: a kept player's tune goes on uncut.
+  for (size_t i = 0; i < built; ++i)
     if (Entity* e = scene_->at(i); e->alive() && e->audio && e->audio->playOnAwake) e->audio->play();
 }
 
@@ -163,6 +168,7 @@ void Engine::step(const InputBatch& input) {
     if (Entity* e = scene_->at(i); e->alive() && e->animator && e->animator->enabled && e->activeInHierarchy())
       e->animator->advance(deltaTime(), e->sprite.get());
   runSequences(true);
+  followMusicMute();
   for (size_t i = 0; i < destroys_.size();) {
     if (destroys_[i].due <= now + 1e-9) {
       scene_->destroy(destroys_[i].target);
@@ -237,6 +243,16 @@ void Engine::advanceScaleTweens() {
     }
     e->localScale = t.from + (t.to - t.from) * k;
   }
+}
+
+// The sink's track follows the mute of the music source that plays it, in the frame the
+// game sets it.
+void Engine::followMusicMute() {
+  for (size_t i = 0; i < scene_->entityCount(); ++i)
+    if (Entity* e = scene_->at(i); e->alive() && e->audio && e->audio->music && e->audio->playing) {
+      audio_->setMusicMuted(e->audio->mute);
+      return;
+    }
 }
 
 // ---- sequences and delayed calls ----

@@ -12,8 +12,10 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/task.h"
+#include "platform/services/device.h"
 #include "platform/services/localisation.h"
 #include "platform/services/prefs.h"
+#include "platform/services/settings.h"
 #include "platform/tween/tweens.h"
 
 namespace engine {
@@ -25,6 +27,7 @@ struct EngineConfig {
   std::string prefsDir;   // empty: preferences in memory only
   uint32_t seed = 1;
   AudioSink* audio = nullptr;  // none: silent
+  Device* device = nullptr;    // none: links and shares are only logged
 };
 
 struct PickHit {
@@ -78,6 +81,8 @@ class Engine {
   Prefs& prefs() { return prefs_; }
   Localisation& localisation() { return localisation_; }
   AudioSink& audio() { return *audio_; }
+  Device& device() { return *device_; }
+  const Settings& settings() const { return settings_; }
   Tweens& tweens() { return tweens_; }
 
   // Moves by named path or to a position; see MoveArgs.
@@ -124,6 +129,7 @@ class Engine {
   void resume(Sequence& s);
   void runScriptHooks();
   void advanceScaleTweens();
+  void followMusicMute();
   void dispatchTap();
   template <class F>
   void guarded(const char* what, F&& f);
@@ -142,6 +148,9 @@ class Engine {
   bool quitRequested_ = false;
   SilentAudio silent_;
   AudioSink* audio_;
+  LoggingDevice loggingDevice_;
+  Device* device_;
+  Settings settings_;
   Tweens tweens_;
   std::vector<Sequence> sequences_;
   std::vector<Delayed> delayed_;

@@ -53,12 +53,15 @@ Json dumpEntityName(EntityRef e) {
 }
 
 void AudioSource::play() {
-  if (mute || clip.empty()) return;
+  if (clip.empty()) return;
   AudioSink& sink = Engine::current().audio();
-  if (music)
+  if (music) {
+    sink.setMusicMuted(mute);
     sink.playMusic(clip, volume, loop);
-  else
+    playing = true;
+  } else if (!mute) {
     sink.playEffect(clip, volume);
+  }
 }
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "menu/ShareToast.h"
+
+using namespace engine;
+
+void ShareToast::show() {
+  setShown(true);
+  hideAt_ = game().time() + seconds;
+}
+
+void ShareToast::update() {
+  if (labelOf(self())->enabled && game().time() >= hideAt_) setShown(false);
+}
+
+void ShareToast::setShown(bool on) {
+  spriteOf(self())->enabled = on;
+  labelOf(self())->enabled = on;
+}

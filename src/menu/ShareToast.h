@@ -1,0 +1,22 @@
+#pragma once
+// A short note on screen after a share went to the clipboard: its sprite and label show
+// for `seconds`, then hide.
+#include "platform/platform.h"
+
+class ShareToast : public engine::ScriptOf<ShareToast> {
+ public:
+  static constexpr const char* kTypeName = "ShareToast";
+  static void declare(engine::ScriptDecl<ShareToast>& d) {
+    d.field("seconds", &ShareToast::seconds).step("show", &ShareToast::show);
+  }
+
+  float seconds = 2;
+
+  void start() override { setShown(false); }
+  void update() override;
+  void show();
+
+ private:
+  void setShown(bool on);
+  double hideAt_ = 0;
+};

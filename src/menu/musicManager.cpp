@@ -1,0 +1,23 @@
+#include "menu/musicManager.h"
+
+#include "menu/music_setting.h"
+
+using namespace engine;
+
+void musicManager::start() {
+  audioSource = audioOf(self());
+  if (mySoundInstance) {
+    destroy(entity());
+    return;
+  }
+  self().keepAcrossLoads = true;
+  mySoundInstance = self().scriptRef<musicManager>();
+  // Before the tune first plays, so that a run that starts silent plays no moment of it.
+  followSetting();
+}
+
+void musicManager::update() { followSetting(); }
+
+void musicManager::followSetting() {
+  if (auto off = storedMusicOff()) audioSource->mute = *off;
+}

@@ -1,0 +1,22 @@
+#include "platform/backend/sdl/sdl_device.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+void SdlDevice::openLink(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "device: cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+void SdlDevice::share(const ShareRequest& request, ShareDone done) {
+  const std::string text = request.subject + "\n" + request.text + "\n" + request.link;
+  ShareOutcome outcome;
+  if (SDL_SetClipboardText(text.c_str()) == 0) {
+    outcome = {"Copied", "Clipboard", true};
+  } else {
+    outcome = {std::string("Failed: ") + SDL_GetError(), "", false};
+  }
+  if (done) done(outcome);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,76 @@
+// The menu's play, link and share buttons, the share's report, its toast, and the return
+// to the game after a link.
+#include "ads/InterstitialAdsManager_NEW.h"
+#include "menu_fixture.h"
+#include "screens/SplashScreen.h"
+
+namespace {
+
+class MenuButtons : public MenuTest {};
+
+TEST_F(MenuButtons, PlayOpensTheMissionMap) {
+  open("menu");
+  press("play");
+  EXPECT_EQ(eng().activeSceneName(), "menu") << "a load takes effect in the next frame";
+  run().frame();
+  EXPECT_EQ(eng().activeSceneName(), "missionScene 1");
+  EXPECT_TRUE(InterstitialAdsManager_NEW::_Interstitial_Ads_Manager) << "the advert manager goes along";
+}
+
+TEST_F(MenuButtons, EveryLinkOpensItsOwnSettingAndClearsTheResumeAdvertFlag) {
+  struct Case {
+    const char* button;
+    const char* setting;
+  } cases[] = {{"MoreApp", "makerListing"}, {"rateittttttttt", "storePage"}, {"privacyPolicy", "privacyPolicy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    device = RecordingDevice{};
+    open("menu");
+    ASSERT_TRUE(SplashScreen::appInBackground);
+    press(c.button);
+    EXPECT_EQ(device.links, std::vector<std::string>{linkSetting(c.setting)});
+    EXPECT_FALSE(SplashScreen::appInBackground);
+    EXPECT_TRUE(device.shares.empty());
+
+    // Coming back from the browser shows no advert and sets the flag again.
+    engine::InputBatch back;
+    back.appResumed = true;
+    run().frame(back);
+    EXPECT_TRUE(SplashScreen::appInBackground);
+  }
+}
+
+TEST_F(MenuButtons, ShareSendsTheGamesTextsAndStoreLinkAndLogsTheResult) {
+  open("menu");
+  testing::internal::CaptureStderr();
+  press("OnshareClick");
+  std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(device.shares.size(), 1u) << "one share, at the end of the frame of the tap";
+  EXPECT_EQ(device.shares[0].subject, "Kelvora Hospital Simulator");
+  EXPECT_EQ(device.shares[0].text, "Hey, Play this amazing Game.");
+  EXPECT_EQ(device.shares[0].link, linkSetting("storePage"));
+  EXPECT_TRUE(device.links.empty());
+  EXPECT_FALSE(SplashScreen::appInBackground);
+  EXPECT_NE(log.find("Share result: Shared, selected app: Mail\n"), std::string::npos) << log;
+}
+
+TEST_F(MenuButtons, ACopiedShareShowsAShortToast) {
+  struct Case {
+    bool onClipboard;
+    bool toast;
+  } cases[] = {{true, true}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.onClipboard ? "on the clipboard" : "sent elsewhere");
+    open("menu");
+    device.reply = {c.onClipboard ? "Copied" : "Shared", c.onClipboard ? "Clipboard" : "Mail", c.onClipboard};
+    run().frame();
+    EXPECT_FALSE(at("copied")->label->enabled) << "no toast before a share";
+    press("OnshareClick");
+    EXPECT_EQ(at("copied")->label->enabled, c.toast);
+    EXPECT_EQ(at("copied")->sprite->enabled, c.toast);
+    run().runSeconds(3);
+    EXPECT_FALSE(at("copied")->label->enabled) << "the toast goes again";
+  }
+}
+
+}  // namespace
