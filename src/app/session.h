@@ -40,10 +40,12 @@ class Session {
   void tapTag(const std::string& tag);
   void tapWorld(float x, float y);
   void tapVirtual(float vx, float vy);
+  // A finger pressed at one world point, moved evenly to another over `seconds`, lifted.
+  void drag(float x0, float y0, float x1, float y1, double seconds);
   void back();
   // Lets the autoplayer tap, as a player would, from the next frame on.
   void autoplay() { autoplayer_.emplace(); }
-  // Writes every tap and back press, as they reach the game, in the input-file format.
+  // Writes every tap, drag and back press, as they reach the game, in the input-file format.
   void record(std::ostream* out) { record_ = out; }
 
   // One logic frame; `window` carries what a window saw since the last frame.
@@ -66,11 +68,19 @@ class Session {
 
  private:
   bool resolve(const InputEvent& ev, engine::InputBatch& batch);
+  void strokeOn(engine::InputBatch& batch);
+  void writeRecord(const engine::InputBatch& batch, long long frame);
+  struct Stroke {
+    engine::Vec2 from, to;  // virtual pixels
+    long long press, release, id;
+  };
   std::unique_ptr<engine::Engine> engine_;
   std::string error_;
   std::deque<InputEvent> scheduled_;
   std::vector<InputEvent> next_;
   std::deque<engine::PointerTap> pending_;
+  std::vector<Stroke> strokes_;
+  long long nextStrokeId_ = engine::PointerEvent::kFirstScripted;
   std::ostream* record_ = nullptr;
   std::optional<Autoplayer> autoplayer_;
 };
