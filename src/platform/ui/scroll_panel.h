@@ -20,7 +20,7 @@ struct ScrollPanel {
   Vec2 size{1280, 720};  // the window, in the panel's own units
   Vec2 center;           // the window's centre before the offset
   Vec2 clipOffset;
-  float pageWidth = 1280;  // page k rests at local x = -k * pageWidth
+  float pageWidth = 1280;  // page k rests at local x = -k * pageWidth: place the panel by its parent
   int pages = 1;
 
   // Run state.
