@@ -103,11 +103,16 @@ TEST_F(PointerInput, ContentOutsideThePanelsWindowIsNeitherHitNorDrawnThere) {
   session().engine().buildRenderList(list);
   ASSERT_EQ(list.uiSprites.size(), 3u);
   int clipped = 0;
-  for (const auto& s : list.uiSprites) clipped += s.clip.on;
+  engine::ClipRect w;
+  for (const auto& s : list.uiSprites)
+    if (s.clip.on) {
+      ++clipped;
+      w = s.clip;
+    }
   EXPECT_EQ(clipped, 2) << "the panel's two buttons, not the one outside it";
-  const engine::ClipRect& w = list.uiSprites.back().clip.on ? list.uiSprites.back().clip : list.uiSprites.front().clip;
   EXPECT_NEAR((w.x0 + w.x1) / 2, -300.0f / 360, 1e-4);
   EXPECT_NEAR(w.x1 - w.x0, 400.0f / 360, 1e-4);
+  EXPECT_NEAR(w.y1 - w.y0, 300.0f / 360, 1e-4);
 
   engine::scrollTo(strip(), -500);
   session().frame();
@@ -160,6 +165,17 @@ TEST_F(PointerInput, APressOnGlidingContentStopsItAndTapsNothing) {
   EXPECT_EQ(counter().far, 0);
   ASSERT_TRUE(runUntil([&] { return !strip().scrollPanel->settling; }, 5));
   EXPECT_EQ(strip().localPosition.x, caught < -250 ? -500 : 0) << "it rests on the page nearest where it was caught";
+}
+
+TEST_F(PointerInput, APressWhoseReleaseWasLostLetsGoOfThePanelWhenTheNextPressComes) {
+  Vec2 at = spotOf(session(), "inner");
+  stroke(session(), at, {at.x - 100, at.y}, 6, 0, false);  // the release happened outside the window
+  ASSERT_TRUE(strip().scrollPanel->held);
+  stroke(session(), at, at, 0);
+  EXPECT_FALSE(strip().scrollPanel->held);
+  ASSERT_TRUE(runUntil([&] { return !strip().scrollPanel->settling; }, 5));
+  EXPECT_EQ(strip().localPosition.x, 0);
+  EXPECT_EQ(counter().inner, 0) << "the new press found the content gliding: it only stopped it";
 }
 
 TEST(DragLines, ParseWithTheirEndAndLengthAndRefuseBadOnes) {

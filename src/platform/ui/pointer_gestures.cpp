@@ -24,7 +24,10 @@ void PointerGestures::feed(const PointerEvent& ev, Scene& scene, double now, lon
   const Vec2 at{ev.vx, ev.vy};
   auto it = std::find_if(live_.begin(), live_.end(), [&](const Gesture& g) { return g.id == ev.id; });
   if (ev.phase == PointerEvent::Phase::Press) {
-    if (it != live_.end()) live_.erase(it);  // its release never came
+    if (it != live_.end()) {  // its release never came: let go of what it held
+      if (Entity* held = it->panel.get(); held && (it->dragging || it->stopper)) letGo(*held, now);
+      live_.erase(it);
+    }
     EntityRef panel = panelAt(scene, Engine::virtualToUi(at));
     if (!panel) {
       taps.push_back({ev.vx, ev.vy});
