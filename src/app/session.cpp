@@ -34,13 +34,6 @@ void Session::tap(const std::string& name) { next_.push_back({InputEvent::Kind::
 void Session::tapTag(const std::string& tag) { next_.push_back({InputEvent::Kind::TapTag, 0, tag, 0, 0}); }
 void Session::tapWorld(float x, float y) { next_.push_back({InputEvent::Kind::TapPoint, 0, "", x, y}); }
 void Session::tapVirtual(float vx, float vy) { pending_.push_back({vx, vy}); }
-void Session::drag(float x0, float y0, float x1, float y1, double seconds) {
-  InputEvent ev{InputEvent::Kind::Drag, 0, "", x0, y0};
-  ev.toX = x1;
-  ev.toY = y1;
-  ev.frames = frameAt(seconds);
-  next_.push_back(ev);
-}
 void Session::back() { next_.push_back({InputEvent::Kind::Back, 0, "", 0, 0}); }
 
 bool Session::resolve(const InputEvent& ev, InputBatch& batch) {

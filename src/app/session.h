@@ -40,8 +40,6 @@ class Session {
   void tapTag(const std::string& tag);
   void tapWorld(float x, float y);
   void tapVirtual(float vx, float vy);
-  // A finger pressed at one world point, moved evenly to another over `seconds`, lifted.
-  void drag(float x0, float y0, float x1, float y1, double seconds);
   void back();
   // Lets the autoplayer tap, as a player would, from the next frame on.
   void autoplay() { autoplayer_.emplace(); }

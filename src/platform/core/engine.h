@@ -58,8 +58,8 @@ class Engine {
   double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
   float deltaTime() const { return static_cast<float>(kFrameSeconds); }
 
-  // Input of the current frame. A tap is a press that neither dragged a scrolling panel
-  // nor waited on one: see PointerGestures.
+  // Input of the current frame. pointerDown: a tap, that is a press off every scrolling
+  // panel or a release on one that did not drag it (PointerGestures).
   bool pointerDown() const { return pointerDown_; }
   Vec2 pointerVirtual() const { return pointer_; }
   Vec3 pointerWorld() const { return virtualToWorld(pointer_); }
