@@ -34,7 +34,7 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
     };
     double seconds;
     if (!number(when, seconds) || seconds < 0) return bad("'" + when + "' is not a time in seconds");
-    if (!(words >> verb)) return bad("expected 'tap' or 'back' after the time");
+    if (!(words >> verb)) return bad("expected 'tap' or 'back' (or 'drag') after the time");
     InputEvent ev{InputEvent::Kind::Back, frameAt(seconds), "", 0, 0};
     if (verb == "back") {
       std::string extra;
@@ -60,8 +60,21 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
         ev.kind = InputEvent::Kind::TapEntity;
         ev.target = rest;
       }
+    } else if (verb == "drag") {
+      std::string w[5], extra;
+      double v[5];
+      for (auto& s : w) words >> s;
+      bool ok = !(words >> extra) && !w[4].empty();
+      for (int i = 0; ok && i < 5; ++i) ok = number(w[i], v[i]);
+      if (!ok || v[4] < 0) return bad("'drag' takes x0 y0 x1 y1 and the seconds it lasts");
+      ev.kind = InputEvent::Kind::Drag;
+      ev.x = static_cast<float>(v[0]);
+      ev.y = static_cast<float>(v[1]);
+      ev.toX = static_cast<float>(v[2]);
+      ev.toY = static_cast<float>(v[3]);
+      ev.frames = frameAt(seconds + v[4]) - ev.frame;
     } else {
-      return bad("unknown event '" + verb + "' (expected 'tap' or 'back')");
+      return bad("unknown event '" + verb + "' (expected 'tap', 'drag' or 'back')");
     }
     events.push_back(std::move(ev));
   }

@@ -1,15 +1,19 @@
 #pragma once
 // Timed input, one event a line: "<seconds> tap <entity name>", "<seconds> tap tag:<tag>",
-// "<seconds> tap <x> <y>" (world coordinates), "<seconds> back"; '#' starts a comment.
+// "<seconds> tap <x> <y>" (world coordinates), "<seconds> drag <x0> <y0> <x1> <y1> <s>"
+// (a finger pressed at x0 y0, moved evenly to x1 y1 over s seconds and lifted there),
+// "<seconds> back"; '#' starts a comment.
 #include <optional>
 #include <string>
 #include <vector>
 
 struct InputEvent {
-  enum class Kind { TapEntity, TapTag, TapPoint, Back } kind;
+  enum class Kind { TapEntity, TapTag, TapPoint, Back, Drag } kind;
   long long frame = 0;  // the logic frame the event falls in
   std::string target;   // entity name or tag
   float x = 0, y = 0;
+  float toX = 0, toY = 0;  // a drag's end
+  long long frames = 0;    // how many frames after its press a drag is released
 };
 
 // Parses the file; on a bad line returns nullopt with "FILE:LINE: reason" in `error`.

@@ -42,6 +42,11 @@ bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
     case InputEvent::Kind::Back:
       batch.back = true;
       return true;
+    case InputEvent::Kind::Drag: {
+      Vec2 from = eng.worldToVirtual({ev.x, ev.y, 0}), to = eng.worldToVirtual({ev.toX, ev.toY, 0});
+      strokes_.push_back({from, to, eng.frame(), eng.frame() + ev.frames, nextStrokeId_--});
+      return true;
+    }
     case InputEvent::Kind::TapPoint: {
       Vec2 v = eng.worldToVirtual({ev.x, ev.y, 0});
       pending_.push_back({v.x, v.y});
@@ -80,20 +85,47 @@ void Session::frame(const InputBatch& window) {
     batch.taps.push_back(pending_.front());
     pending_.pop_front();
   }
-  if (record_) {
-    char buf[96];
-    double t = eng.time();
-    if (!batch.taps.empty()) {
-      Vec3 w = eng.virtualToWorld({batch.taps[0].vx, batch.taps[0].vy});
-      std::snprintf(buf, sizeof buf, "%.4f tap %.5f %.5f\n", t, w.x, w.y);
-      *record_ << buf;
-    }
-    if (batch.back) {
-      std::snprintf(buf, sizeof buf, "%.4f back\n", t);
-      *record_ << buf;
-    }
-  }
+  strokeOn(batch);
+  long long frame = eng.frame();
   eng.step(batch);
+  if (record_) writeRecord(batch, frame);
+}
+
+// The presses, moves and releases of the scripted strokes that fall in this frame.
+void Session::strokeOn(InputBatch& batch) {
+  using Phase = PointerEvent::Phase;
+  long long f = engine_->frame();
+  for (const Stroke& s : strokes_) {
+    if (f == s.press) batch.pointer.push_back({Phase::Press, s.id, s.from.x, s.from.y});
+    if (f > s.press && f <= s.release) {
+      float k = static_cast<float>(f - s.press) / static_cast<float>(s.release - s.press);
+      batch.pointer.push_back({Phase::Move, s.id, s.from.x + (s.to.x - s.from.x) * k, s.from.y + (s.to.y - s.from.y) * k});
+    }
+    if (f == s.release) batch.pointer.push_back({Phase::Release, s.id, s.to.x, s.to.y});
+  }
+  std::erase_if(strokes_, [&](const Stroke& s) { return s.release <= f; });
+}
+
+// What reached the game in the frame just run: its tap, a drag that ended, the back key.
+// A live drag is written as an even stroke from its press to its release.
+void Session::writeRecord(const InputBatch& batch, long long frame) {
+  Engine& eng = *engine_;
+  char buf[160];
+  if (eng.pointerDown()) {
+    Vec3 w = eng.pointerWorld();
+    std::snprintf(buf, sizeof buf, "%.4f tap %.5f %.5f\n", frame * kFrameSeconds, w.x, w.y);
+    *record_ << buf;
+  }
+  if (const auto& d = eng.dragEnded()) {
+    Vec3 a = eng.virtualToWorld(d->from), b = eng.virtualToWorld(d->to);
+    std::snprintf(buf, sizeof buf, "%.4f drag %.5f %.5f %.5f %.5f %.4f\n", d->pressFrame * kFrameSeconds, a.x, a.y, b.x, b.y,
+                  (frame - d->pressFrame) * kFrameSeconds);
+    *record_ << buf;
+  }
+  if (batch.back) {
+    std::snprintf(buf, sizeof buf, "%.4f back\n", frame * kFrameSeconds);
+    *record_ << buf;
+  }
 }
 
 void Session::runFrames(long long n) {

@@ -44,7 +44,7 @@ class Session {
   void back();
   // Lets the autoplayer tap, as a player would, from the next frame on.
   void autoplay() { autoplayer_.emplace(); }
-  // Writes every tap and back press, as they reach the game, in the input-file format.
+  // Writes every tap, drag and back press, as they reach the game, in the input-file format.
   void record(std::ostream* out) { record_ = out; }
 
   // One logic frame; `window` carries what a window saw since the last frame.
@@ -69,11 +69,19 @@ class Session {
 
  private:
   bool resolve(const InputEvent& ev, engine::InputBatch& batch);
+  void strokeOn(engine::InputBatch& batch);
+  void writeRecord(const engine::InputBatch& batch, long long frame);
+  struct Stroke {
+    engine::Vec2 from, to;  // virtual pixels
+    long long press, release, id;
+  };
   std::unique_ptr<engine::Engine> engine_;
   std::string error_;
   std::deque<InputEvent> scheduled_;
   std::vector<InputEvent> next_;
   std::deque<engine::PointerTap> pending_;
+  std::vector<Stroke> strokes_;
+  long long nextStrokeId_ = engine::PointerEvent::kFirstScripted;
   std::ostream* record_ = nullptr;
   std::optional<Autoplayer> autoplayer_;
 };

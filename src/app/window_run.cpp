@@ -98,6 +98,7 @@ int runWindow(const Options& o) {
       continue;
     }
     carried.taps.insert(carried.taps.end(), batch.taps.begin(), batch.taps.end());
+    carried.pointer.insert(carried.pointer.end(), batch.pointer.begin(), batch.pointer.end());
     carried.back = carried.back || batch.back;
     int ran = 0;
     while (owed >= engine::kFrameSeconds && ran < kMaxFramesPerRender && !session.engine().quitRequested()) {

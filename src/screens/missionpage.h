@@ -1,10 +1,35 @@
 #pragma once
+// The mission map: six pages of ten mission buttons under this component's entity, each
+// button's first child its lock. It opens the unlocked missions and starts the one pressed.
 #include <cstdint>
 
-// The current mission number, set by the map's mission buttons before a mission loads.
-// The map itself is built with the level-flow screens.
-class missionpage {
+#include "platform/platform.h"
+
+class missionpage : public engine::ScriptOf<missionpage> {
  public:
+  static constexpr const char* kTypeName = "missionpage";
+  static void declare(engine::ScriptDecl<missionpage>& d);
+
+  engine::Ref<engine::TextLabel> level;
+  engine::Localisation* langManager = nullptr;
+
+  // The current mission number, set by the mission buttons before a mission loads.
   static inline int32_t missionno = 0;
   static void resetStatics() { missionno = 0; }
+
+  // "Unlockvalue" as the map reads it: a value that a hand-edited file spoiled (below 0, or
+  // not a whole number) counts as never set, so the map repairs it instead of locking all.
+  static int unlockValue();
+
+  void awake() override;
+  void start() override;
+  void UnlockMission();
+  // The sixty button operations `mission1` ... `mission60`.
+  template <int N>
+  void mission() {
+    startMission(N);
+  }
+
+ private:
+  void startMission(int n);
 };

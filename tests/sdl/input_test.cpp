@@ -1,4 +1,5 @@
-// Taps through the letterbox, and the keys and window events the game listens to.
+// Presses, moves and releases through the letterbox, and the keys and window events the
+// game listens to.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,19 +71,28 @@ class BackendInput : public testing::Test {
   }
 
   void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0, Uint32 type = SDL_MOUSEBUTTONDOWN) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
     e.button.button = button;
     e.button.which = which;
     e.button.x = x;
     e.button.y = y;
     push(e);
   }
-  void finger(float x, float y, SDL_TouchID touch = 1) {
+  void mouseMove(int x, int y, Uint32 buttons) {
     SDL_Event e{};
-    e.type = SDL_FINGERDOWN;
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = buttons;
+    e.motion.x = x;
+    e.motion.y = y;
+    push(e);
+  }
+  void finger(float x, float y, SDL_TouchID touch = 1, Uint32 type = SDL_FINGERDOWN, SDL_FingerID id = 0) {
+    SDL_Event e{};
+    e.type = type;
     e.tfinger.touchId = touch;
+    e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
     push(e);
@@ -112,7 +122,7 @@ class BackendInput : public testing::Test {
   engine::InputBatch batch_;
 };
 
-TEST_F(BackendInput, ClicksAndFingersBecomeTapsOnceEach) {
+TEST_F(BackendInput, ClicksAndFingersBecomePressesOnceEach) {
   click(1280, 360);                       // centre of the picture
   click(100, 360);                        // left bar
   click(1280, 360, SDL_BUTTON_RIGHT);     // not a tap
@@ -121,14 +131,51 @@ TEST_F(BackendInput, ClicksAndFingersBecomeTapsOnceEach) {
   finger(0.5f, 0.25f);
   finger(0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // SDL's echo of a click
   backend_->pollEvents(batch_);
-  ASSERT_EQ(batch_.taps.size(), 2u);
-  EXPECT_NEAR(batch_.taps[0].vx, 640, 0.5f);
-  EXPECT_NEAR(batch_.taps[0].vy, 360, 0.5f);
-  EXPECT_NEAR(batch_.taps[1].vx, 640, 0.5f);
-  EXPECT_NEAR(batch_.taps[1].vy, 180, 0.5f);
+  ASSERT_EQ(batch_.pointer.size(), 2u);
+  EXPECT_EQ(batch_.pointer[0].phase, engine::PointerEvent::Phase::Press);
+  EXPECT_EQ(batch_.pointer[0].id, engine::PointerEvent::kMouse);
+  EXPECT_NEAR(batch_.pointer[0].vx, 640, 0.5f);
+  EXPECT_NEAR(batch_.pointer[0].vy, 360, 0.5f);
+  EXPECT_EQ(batch_.pointer[1].phase, engine::PointerEvent::Phase::Press);
+  EXPECT_NE(batch_.pointer[1].id, engine::PointerEvent::kMouse);
+  EXPECT_NEAR(batch_.pointer[1].vx, 640, 0.5f);
+  EXPECT_NEAR(batch_.pointer[1].vy, 180, 0.5f);
+  EXPECT_TRUE(batch_.taps.empty()) << "the engine, not the window, tells a tap from a drag";
 
   backend_->pollEvents(batch_);
-  EXPECT_TRUE(batch_.taps.empty()) << "a batch holds only what happened since the last poll";
+  EXPECT_TRUE(batch_.pointer.empty()) << "a batch holds only what happened since the last poll";
+}
+
+TEST_F(BackendInput, AHeldPointerReportsItsMovesAndReleaseInOrderAndRunsOnAlongTheEdge) {
+  using Phase = engine::PointerEvent::Phase;
+  mouseMove(1200, 300, 0);                // hovering: nothing
+  click(1280, 360);                       // press at the picture's centre
+  mouseMove(1380, 360, SDL_BUTTON_LMASK);
+  mouseMove(2500, 700, SDL_BUTTON_LMASK); // into the right bar: along the edge
+  click(2500, 700, SDL_BUTTON_LEFT, 0, SDL_MOUSEBUTTONUP);
+  finger(0.5f, 0.5f, 1, SDL_FINGERDOWN, 7);
+  finger(0.55f, 0.5f, 1, SDL_FINGERMOTION, 7);
+  finger(0.55f, 0.5f, 1, SDL_FINGERUP, 7);
+  backend_->pollEvents(batch_);
+  struct Want {
+    Phase phase;
+    bool mouse;
+    float vx, vy;
+  } want[] = {
+      {Phase::Press, true, 640, 360},    {Phase::Move, true, 740, 360},     {Phase::Move, true, 1280, 700},
+      {Phase::Release, true, 1280, 700}, {Phase::Press, false, 640, 360},   {Phase::Move, false, 768, 360},
+      {Phase::Release, false, 768, 360},
+  };
+  ASSERT_EQ(batch_.pointer.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    const auto& got = batch_.pointer[i];
+    EXPECT_EQ(got.phase, want[i].phase);
+    EXPECT_EQ(got.id == engine::PointerEvent::kMouse, want[i].mouse);
+    EXPECT_NEAR(got.vx, want[i].vx, 0.5f);
+    EXPECT_NEAR(got.vy, want[i].vy, 0.5f);
+  }
+  EXPECT_EQ(batch_.pointer[4].id, batch_.pointer[6].id) << "one finger keeps one id from press to release";
 }
 
 TEST_F(BackendInput, KeysWindowAndAppEventsGiveOneNoticePerTransition) {

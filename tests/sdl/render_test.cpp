@@ -180,6 +180,25 @@ TEST_F(Render, SpritesLandWhereTheCamerasPutThem) {
          l.uiSprites.back().scaleX = l.uiSprites.back().scaleY = 0.1f;
        },
        {{784 + 12, 360, {255, 0, 215}}, {784, 360, {255, 255, 255}}, {784 + 60, 360, kBlack}}},
+      {"a UI sprite is cut to its clip window; the next one without a window is whole", 1280, 720,
+       [](RenderList& l) {
+         l.uiSprites.push_back(sprite("red", 0, 0, Space::Ui));
+         l.uiSprites.back().clip = {true, 0, -1, 1, 1};
+         l.uiSprites.push_back(sprite("red", -1, 0, Space::Ui));
+       },
+       {{620, 360, kBlack}, {660, 360, kRed}, {260, 360, kRed}, {300, 360, kRed}}},
+      {"a clip window follows the letterbox", 2560, 1080,
+       [](RenderList& l) {
+         l.uiSprites.push_back(sprite("red", 0, 0, Space::Ui));
+         l.uiSprites.back().clip = {true, -1, -1, 0, 1};
+       },
+       {{1260, 540, kRed}, {1300, 540, kBlack}}},
+      {"a clip window off the picture shows nothing", 1280, 720,
+       [](RenderList& l) {
+         l.uiSprites.push_back(sprite("red", 0, 0, Space::Ui));
+         l.uiSprites.back().clip = {true, 5, -1, 6, 1};
+       },
+       {{640, 360, kBlack}}},
       {"an unknown sprite draws nothing", 1280, 720,
        [](RenderList& l) { l.worldSprites.push_back(sprite("no/such", 0, 0)); },
        {{640, 360, kBlack}}},

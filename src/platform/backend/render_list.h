@@ -12,6 +12,14 @@ struct Rgba {
 
 enum class Space { World, Ui };
 
+// A window in UI units outside which an item is not drawn: a scrolling panel's content
+// stays inside the panel.
+struct ClipRect {
+  bool on = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // left, bottom, right, top
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // A sprite by its resource name ("single/seat_3"), centred on (x, y) in its space's units.
 // World: units of the orthographic camera (y up, origin at the centre).
 // Ui: the UI root, y from -1 (bottom) to 1 (top), x from -16/9 to 16/9.
@@ -22,6 +30,7 @@ struct DrawSprite {
   bool flipX = false;
   Rgba color;
   Space space = Space::World;
+  ClipRect clip;  // UI only
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -36,6 +45,7 @@ struct DrawText {
   bool bold = false;
   float wrapWidth = 0;   // in its space's units; 0: lines are only broken at '\n'
   Space space = Space::Ui;
+  ClipRect clip;  // UI only
 };
 
 // A soft tinted glow, added over the world.
@@ -81,8 +91,18 @@ struct PointerTap {
   float vx = 0, vy = 0;
 };
 
+// One step of a live pointer: the mouse with its button held, or one finger. The engine
+// tells taps from drags (Engine::step).
+struct PointerEvent {
+  enum class Phase { Press, Move, Release } phase = Phase::Press;
+  long long id = kMouse;  // which pointer: the mouse, a finger's own id, or scripted input
+  float vx = 0, vy = 0;
+  static constexpr long long kMouse = -1, kFirstScripted = -2;  // scripted strokes count down
+};
+
 struct InputBatch {
-  std::vector<PointerTap> taps;
+  std::vector<PointerTap> taps;        // whole taps (scripted input, tests)
+  std::vector<PointerEvent> pointer;   // presses, moves and releases, in the order they came
   bool back = false;
   bool quit = false;
   bool appPaused = false;   // went to the background / minimised

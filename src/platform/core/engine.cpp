@@ -135,6 +135,8 @@ void Engine::step(const InputBatch& input) {
 
   // One tap per frame, as a finger gives them; the rest wait for the next frames.
   queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
+  gestures_.newFrame();
+  for (const PointerEvent& ev : input.pointer) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
   pointerDown_ = !queuedTaps_.empty();
   if (pointerDown_) {
     pointer_ = {queuedTaps_.front().vx, queuedTaps_.front().vy};
@@ -150,6 +152,7 @@ void Engine::step(const InputBatch& input) {
     }
 
   if (pointerDown_) dispatchTap();
+  advanceScrollPanels(*scene_, deltaTime());
   runScriptHooks();
   runSequences(false);
   double now = time();
@@ -415,7 +418,8 @@ PickHit Engine::pickAt(Vec3 world) const {
 }
 
 PickHit Engine::pickUiAt(Vec2 ui) const {
-  return pickIn(*scene_, ui, [](const Entity& e) { return e.space() == EntitySpace::Ui; });
+  // A panel's content is hit only inside the panel's window, where it can be seen.
+  return pickIn(*scene_, ui, [ui](const Entity& e) { return e.space() == EntitySpace::Ui && inside(clipOf(e), ui); });
 }
 
 std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {

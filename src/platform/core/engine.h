@@ -17,6 +17,7 @@
 #include "platform/services/prefs.h"
 #include "platform/services/settings.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/pointer_gestures.h"
 
 namespace engine {
 
@@ -60,11 +61,14 @@ class Engine {
   double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
   float deltaTime() const { return static_cast<float>(kFrameSeconds); }
 
-  // Input of the current frame.
+  // Input of the current frame. pointerDown: a tap, that is a press off every scrolling
+  // panel or a release on one that did not drag it (PointerGestures).
   bool pointerDown() const { return pointerDown_; }
   Vec2 pointerVirtual() const { return pointer_; }
   Vec3 pointerWorld() const { return virtualToWorld(pointer_); }
   bool backDown() const { return backDown_; }
+  // A drag of the live pointer released in this frame.
+  const std::optional<PointerGestures::Stroke>& dragEnded() const { return gestures_.ended(); }
   // What a ray from the main camera through the pointer hits among the world colliders.
   PickHit pick() const;
   PickHit pickAt(Vec3 world) const;
@@ -142,6 +146,7 @@ class Engine {
   bool pointerDown_ = false, backDown_ = false;
   Vec2 pointer_;
   std::vector<PointerTap> queuedTaps_;
+  PointerGestures gestures_{[this](Vec2 ui) { return pickUiAt(ui).entity; }};
   Random random_;
   Prefs prefs_;
   Localisation localisation_;

@@ -6,6 +6,7 @@
 #include "platform/core/components.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/ui/scroll_panel.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ class Entity {
   std::unique_ptr<Camera> camera;
   std::unique_ptr<Button> button;
   std::unique_ptr<ScaleTween> scaleTween;
+  std::unique_ptr<ScrollPanel> scrollPanel;
   std::vector<std::unique_ptr<Script>> scripts;
 
   Script* addScript(std::unique_ptr<Script> s);

@@ -54,9 +54,11 @@ void Engine::buildRenderList(RenderList& out) const {
       const Entity& e = *k.e;
       Vec3 p = e.position() + e.shakeOffset;
       Vec3 s = e.worldScale();
+      ClipRect clip;
       if (space == Space::Ui) {
         Vec3 root = e.spaceScale();
         s = {root.x ? s.x / root.x : s.x, root.y ? s.y / root.y : s.y, s.z};
+        clip = clipOf(e);
       }
       if (e.sprite && e.sprite->enabled && !e.sprite->sprite.empty()) {
         DrawSprite d;
@@ -79,6 +81,7 @@ void Engine::buildRenderList(RenderList& out) const {
         d.scaleY = s.y;
         d.flipX = e.sprite->flipX;
         d.space = space;
+        d.clip = clip;
         sprites.push_back(std::move(d));
       }
       if (e.label && e.label->enabled && !e.label->text.empty()) {
@@ -95,6 +98,7 @@ void Engine::buildRenderList(RenderList& out) const {
         t.align = alignOf(e.label->align);
         t.bold = e.label->bold;
         t.space = space;
+        t.clip = clip;
         texts.push_back(std::move(t));
       }
     }

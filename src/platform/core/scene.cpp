@@ -86,6 +86,7 @@ EntityRef Scene::instantiate(EntityRef original, Vec3 position) {
     to.camera = clone(from.camera);
     to.button = clone(from.button);
     to.scaleTween = clone(from.scaleTween);
+    to.scrollPanel = clone(from.scrollPanel);
     copies[&from] = to.ref();
     order.emplace_back(&from, &to);
     for (int i = 0; i < from.childCount(); ++i) copyTree(*from.child(i), to.ref());

@@ -153,7 +153,7 @@ class Loader {
     e.setParent(parent, {});
     keys(file, place, j,
          {"name", "tag", "active", "position", "scale", "keep", "space", "sprite", "animator", "collider", "label", "audio", "light", "camera",
-          "button", "scaleTween", "scripts", "children", "comment"},
+          "button", "scaleTween", "scrollPanel", "scripts", "children", "comment"},
          [&](const std::string& k, const json& v, const std::string& at) {
            if (k == "tag") e.tag = v.get<std::string>();
            if (k == "active") e.setActive(v.get<bool>());
@@ -176,6 +176,7 @@ class Loader {
            }
            if (k == "button") button(file, at, v, e);
            if (k == "scaleTween") scaleTween(file, at, v, e);
+           if (k == "scrollPanel") scrollPanel(file, at, v, e);
          });
     if (j.contains("scripts")) scripts(file, place + "/scripts", j["scripts"], e);
     if (j.contains("children")) {
@@ -280,6 +281,23 @@ class Loader {
       if (k == "pingPong") e.scaleTween->pingPong = x.get<bool>();
       if (k == "enabled") e.scaleTween->enabled = x.get<bool>();
     });
+  }
+
+  void scrollPanel(const std::string& file, const std::string& at, const json& v, Entity& e) {
+    e.scrollPanel = std::make_unique<ScrollPanel>();
+    ScrollPanel& p = *e.scrollPanel;
+    auto flat = [&](const std::string& place, const json& x) {
+      Vec3 c = vec(file, place, x);
+      return Vec2{c.x, c.y};
+    };
+    keys(file, at, v, {"size", "center", "clipOffset", "pageWidth", "pages"}, [&](const std::string& k, const json& x, const std::string& place) {
+      if (k == "size") p.size = flat(place, x);
+      if (k == "center") p.center = flat(place, x);
+      if (k == "clipOffset") p.clipOffset = flat(place, x);
+      if (k == "pageWidth") p.pageWidth = x.get<float>();
+      if (k == "pages") p.pages = x.get<int>();
+    });
+    if (!(p.pageWidth > 0) || p.pages < 1) throw SceneDataError(file, at, "a scroll panel needs a pageWidth above 0 and at least one page");
   }
 
   void scripts(const std::string& file, const std::string& place, const json& list, Entity& e) {

@@ -279,8 +279,33 @@ void Backend::draw(const RenderList& list) {
   for (const DrawSprite& s : list.worldSprites) drawSprite(s, f);
   for (const DrawText& t : list.worldTexts) drawText(t, f);
   for (const DrawLight& l : list.lights) drawLight(l, f);
-  for (const DrawSprite& s : list.uiSprites) drawSprite(s, f);
-  for (const DrawText& t : list.uiTexts) drawText(t, f);
+  ClipRect current;
+  // A panel's content is cut to the panel's window; everything else to the picture.
+  auto clipTo = [&](const ClipRect& c) {
+    if (c == current) return;
+    current = c;
+    if (!c.on) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      return;
+    }
+    const float left = std::floor(f.box.w / 2 + c.x0 * f.uiPx), right = std::ceil(f.box.w / 2 + c.x1 * f.uiPx);
+    const float top = std::floor(f.box.h / 2 - c.y1 * f.uiPx), bottom = std::ceil(f.box.h / 2 - c.y0 * f.uiPx);
+    SDL_Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&r, &clip, &cut)) cut = {0, 0, 0, 0};
+    // SDL treats an empty clip rectangle as none; a window off the picture shows nothing.
+    if (cut.w <= 0 || cut.h <= 0) cut = {-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &cut);
+  };
+  for (const DrawSprite& s : list.uiSprites) {
+    clipTo(s.clip);
+    drawSprite(s, f);
+  }
+  for (const DrawText& t : list.uiTexts) {
+    clipTo(t.clip);
+    drawText(t, f);
+  }
+  clipTo({});
   for (const DrawBox& b : list.boxes) drawBox(b, f);
 }
 
@@ -444,15 +469,26 @@ void Backend::setPaused(bool paused, InputBatch& batch) {
 
 void Backend::pollEvents(InputBatch& batch) {
   batch.taps.clear();
+  batch.pointer.clear();
   batch.back = batch.quit = batch.appPaused = batch.appResumed = false;
 
   int winW = 0, winH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
   const Letterbox box = fitLetterbox(static_cast<float>(winW), static_cast<float>(winH));
-  auto tap = [&](float wx, float wy) {
-    PointerTap t;
-    if (targetToVirtual(box, wx, wy, t.vx, t.vy)) batch.taps.push_back(t);
+  using Phase = PointerEvent::Phase;
+  auto pointer = [&](Phase phase, long long id, float wx, float wy) {
+    PointerEvent p{phase, id, 0, 0};
+    if (targetToVirtual(box, wx, wy, p.vx, p.vy)) {
+      batch.pointer.push_back(p);
+    } else if (phase != Phase::Press && box.w > 0 && box.h > 0) {
+      // A press in a bar is none; a drag that wanders into one goes on along the edge.
+      p.vx = std::clamp((wx - box.x) / box.w * kVirtualWidth, 0.0f, kVirtualWidth);
+      p.vy = std::clamp((wy - box.y) / box.h * kVirtualHeight, 0.0f, kVirtualHeight);
+      batch.pointer.push_back(p);
+    }
   };
+  // SDL also reports each touch as the mouse, and each click as a touch; each counts once.
+  auto isMouse = [](Uint32 which) { return which != SDL_TOUCH_MOUSEID; };
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -471,13 +507,21 @@ void Backend::pollEvents(InputBatch& batch) {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // SDL also reports each touch as a mouse click; the finger event already counted.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        tap(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      case SDL_MOUSEBUTTONUP:
+        if (!isMouse(e.button.which) || e.button.button != SDL_BUTTON_LEFT) break;
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Press : Phase::Release, PointerEvent::kMouse,
+                static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (!isMouse(e.motion.which) || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        pointer(Phase::Move, PointerEvent::kMouse, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         break;
       case SDL_FINGERDOWN:
-        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse click SDL echoed as touch
-        tap(e.tfinger.x * winW, e.tfinger.y * winH);
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        pointer(e.type == SDL_FINGERDOWN ? Phase::Press : e.type == SDL_FINGERUP ? Phase::Release : Phase::Move,
+                static_cast<long long>(e.tfinger.fingerId & 0x3fffffffffffffffLL), e.tfinger.x * winW, e.tfinger.y * winH);
         break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;

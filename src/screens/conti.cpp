@@ -1,0 +1,8 @@
+#include "screens/conti.h"
+
+#include "screens/missionpage.h"
+
+void conti::levelpageMove() {
+  if (missionpage::unlockValue() <= 1) engine::prefs().setInt("Unlockvalue", 2);
+  engine::loadScene("missionScene 1");
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The continue action at the end of the first mission: it opens mission 2, which no
+// mission end does for mission 1, and returns to the map.
+#include "platform/platform.h"
+
+class conti : public engine::ScriptOf<conti> {
+ public:
+  static constexpr const char* kTypeName = "conti";
+  static void declare(engine::ScriptDecl<conti>& d) { d.step("levelpageMove", &conti::levelpageMove); }
+
+  void levelpageMove();
+};

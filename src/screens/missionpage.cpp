@@ -1,0 +1,63 @@
+#include "screens/missionpage.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "mission/GamePlay.h"
+#include "screens/pause.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPages = 6, kButtonsPerPage = 10;
+
+template <size_t... I>
+void declareMissionSteps(ScriptDecl<missionpage>& d, std::index_sequence<I...>) {
+  (d.step(("mission" + std::to_string(I + 1)).c_str(), &missionpage::mission<static_cast<int>(I) + 1>), ...);
+}
+
+}  // namespace
+
+void missionpage::declare(ScriptDecl<missionpage>& d) {
+  d.field("level", &missionpage::level).step("UnlockMission", &missionpage::UnlockMission);
+  declareMissionSteps(d, std::make_index_sequence<kPages * kButtonsPerPage>{});
+}
+
+int missionpage::unlockValue() {
+  // A text where a number belongs reads as the fallback 0.
+  int v = prefs().getInt("Unlockvalue", 0);
+  return v < 0 ? 0 : v;
+}
+
+void missionpage::awake() {
+  langManager = &localisation();
+  langManager->setCurrentLanguage(prefs().getString("Language"));
+  level->text = langManager->text("Level's");
+  if (unlockValue() == 0) prefs().setInt("Unlockvalue", 1);
+}
+
+void missionpage::start() {
+  GamePlay::chairlist.clear();
+  pause::_pause = false;
+  UnlockMission();
+}
+
+void missionpage::UnlockMission() {
+  const int unlocked = unlockValue();
+  for (int g = 0; g < kPages; ++g)
+    for (int b = 0; b < kButtonsPerPage; ++b)
+      if (kButtonsPerPage * g + b < unlocked) {
+        EntityRef lock = self().child(g)->child(b)->child(0);
+        lock->sprite->enabled = false;
+        lock->collider->enabled = false;
+      }
+}
+
+void missionpage::startMission(int n) {
+  missionno = n;
+  char scene[8];
+  std::snprintf(scene, sizeof scene, "%02d", n);
+  loadScene(scene);
+}
