@@ -112,6 +112,10 @@ TEST_F(FirstDay, ATreatmentAtChairOneJumpsToTheClosingRemarkAndThreeOksReachTheF
   EXPECT_EQ(s.entity("msgbox2")->position(), (engine::Vec3{0, 0, 0}));
   EXPECT_TRUE(s.entity("black")->sprite->enabled);
   EXPECT_EQ(s.entity("continueText")->label->text, text("continue"));
+  tap("levelpageMove");
+  s.frame();
+  EXPECT_EQ(s.engine().activeSceneName(), "missionScene 1") << "continue opens the map";
+  EXPECT_EQ(engine::prefs().getInt("Unlockvalue"), 2) << "with mission 2 open";
 }
 
 TEST_F(FirstDay, OkPressesAloneStopAtMajorProblemUntilATreatmentLetsThemCount) {
