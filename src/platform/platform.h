@@ -1,7 +1,7 @@
 #pragma once
 // The engine layer as the game sees it: entities and scenes, scripts and their hooks,
 // timed sequences, moves along named paths, input and picking, time, random numbers, the
-// preference store, sound and the debug log. Nothing here knows about the game.
+// preference store, sound, the advert SDKs and the debug log. Nothing here knows about the game.
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
 #include "platform/core/log.h"
@@ -22,6 +22,10 @@ inline int randomRange(int lo, int hi) { return game().random().range(lo, hi); }
 inline float randomValue() { return game().random().value(); }
 inline Prefs& prefs() { return game().prefs(); }
 inline Localisation& localisation() { return game().localisation(); }
+// The advert SDKs of the run, their deployment settings, and the one app-open package.
+inline AdvertNetworks& adverts() { return game().adverts(); }
+inline const AdvertSettings& advertSettings() { return game().advertSettings(); }
+inline AppOpenAdverts& appOpenAdverts() { return game().appOpenAdverts(); }
 // Ends the program after the current frame.
 inline void quitProgram() { game().quit(); }
 inline void loadScene(const std::string& name) { game().loadScene(name); }

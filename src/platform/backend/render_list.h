@@ -46,7 +46,8 @@ struct DrawLight {
 };
 
 // Items are already in back-to-front order within each list; the backend draws
-// world sprites, then world texts, then lights, then UI sprites, then UI texts.
+// world sprites, then world texts, then lights, then UI sprites, then UI texts, then the
+// overlay (a full-screen advert over everything), sprites before texts.
 struct RenderList {
   float cameraHalfHeight = 7.5f;  // world units shown above and below the centre
   float cameraX = 0, cameraY = 0;
@@ -56,12 +57,16 @@ struct RenderList {
   std::vector<DrawLight> lights;
   std::vector<DrawSprite> uiSprites;
   std::vector<DrawText> uiTexts;
+  std::vector<DrawSprite> overlaySprites;
+  std::vector<DrawText> overlayTexts;
   void clear() {
     worldSprites.clear();
     worldTexts.clear();
     lights.clear();
     uiSprites.clear();
     uiTexts.clear();
+    overlaySprites.clear();
+    overlayTexts.clear();
   }
 };
 

@@ -98,6 +98,7 @@ void Engine::buildRenderList(RenderList& out) const {
   };
   emit(world, Space::World, out.worldSprites, out.worldTexts);
   emit(ui, Space::Ui, out.uiSprites, out.uiTexts);
+  advertCard_.appendTo(out);
 }
 
 }  // namespace engine

@@ -281,6 +281,8 @@ void Backend::draw(const RenderList& list) {
   for (const DrawLight& l : list.lights) drawLight(l, f);
   for (const DrawSprite& s : list.uiSprites) drawSprite(s, f);
   for (const DrawText& t : list.uiTexts) drawText(t, f);
+  for (const DrawSprite& s : list.overlaySprites) drawSprite(s, f);
+  for (const DrawText& t : list.overlayTexts) drawText(t, f);
 }
 
 void Backend::drawSprite(const DrawSprite& s, const Frame& f) {
