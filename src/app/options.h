@@ -20,6 +20,7 @@ struct Options {
   bool autoplay = false;
   bool verbose = false;
   bool fullscreen = false;
+  bool adverts = false;  // headless: the desktop advert stand-in fills requests
   std::string dataDir, assetsDir;
 };
 

@@ -22,6 +22,9 @@ struct SessionOptions {
   std::string dataDir = HOSPITAL_DATA_DIR;
   std::string assetsDir = HOSPITAL_ASSETS_DIR;
   engine::AudioSink* audio = nullptr;
+  engine::AdvertNetworks* adverts = nullptr;  // none: the desktop stand-in
+  bool advertsFill = false;                   // the stand-in fills requests (else never)
+  std::string advertSettings;                 // empty: the data folder's
 };
 
 class Session {
