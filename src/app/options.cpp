@@ -23,7 +23,7 @@ const char* usageText() {
   return "usage: hospital [--headless] [--scene NAME] [--mission N] [--seconds S] [--seed K]\n"
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
-         "                [--data DIR] [--assets DIR]\n";
+         "                [--data DIR] [--assets DIR] [--adverts]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +49,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.fullscreen = true;
     } else if (a == "--tap-areas") {
       o.tapAreas = true;
+    } else if (a == "--adverts") {
+      o.adverts = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
       o.sceneGiven = true;

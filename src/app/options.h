@@ -21,6 +21,7 @@ struct Options {
   bool verbose = false;
   bool fullscreen = false;
   bool tapAreas = false;  // outline what a tap can reach
+  bool adverts = false;  // headless: the desktop advert stand-in fills requests
   std::string dataDir, assetsDir;
 };
 

@@ -20,7 +20,16 @@ Session::Session(const SessionOptions& o) {
     if (!artLoaded) logDebug("art manifest not loaded: " + artError);
   }
   if (o.mission >= 0) missionpage::missionno = o.mission;
-  engine_ = std::make_unique<Engine>(EngineConfig{o.dataDir, o.prefsDir, o.seed, o.audio, o.device});
+  EngineConfig config;
+  config.dataDir = o.dataDir;
+  config.prefsDir = o.prefsDir;
+  config.seed = o.seed;
+  config.audio = o.audio;
+  config.adverts = o.adverts;
+  config.advertsFill = o.advertsFill;
+  config.advertSettings = o.advertSettings;
+  config.device = o.device;
+  engine_ = std::make_unique<Engine>(config);
   std::string error;
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
 }

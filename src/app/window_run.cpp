@@ -6,16 +6,13 @@
 #include <iostream>
 
 #include "app/session_setup.h"
+#include "app/window_pacing.h"
 #include "platform/backend/sdl/backend.h"
 #include "platform/backend/sdl/sdl_device.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// At most this many logic frames per display frame: a long stall (a debugger, a slow
-// disk) must not make the game race to catch up.
-constexpr int kMaxFramesPerRender = 4;
 
 SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine::Device* device) {
   SessionOptions so;
@@ -27,6 +24,7 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.audio = audio;
   so.device = device;
+  so.advertsFill = true;
   return so;
 }
 
@@ -72,9 +70,9 @@ int runWindow(const Options& o) {
   }
 
   long long lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
-  engine::InputBatch batch, carried;
+  engine::InputBatch batch;
+  WindowPacing pacing;
   bool inBackground = false, firstPresented = false;
-  double owed = 0;
   auto last = Clock::now();
   for (;;) {
     backend->pollEvents(batch);
@@ -87,27 +85,17 @@ int runWindow(const Options& o) {
       note.appResumed = batch.appResumed;
       session.frame(note);
       last = Clock::now();
-      owed = 0;
+      pacing.forgetOwed();
     }
     auto now = Clock::now();
-    owed += std::chrono::duration<double>(now - last).count();
+    double real = std::chrono::duration<double>(now - last).count();
     last = now;
     if (inBackground) {
-      owed = 0;
+      pacing.forgetOwed();
       SDL_Delay(50);
       continue;
     }
-    carried.taps.insert(carried.taps.end(), batch.taps.begin(), batch.taps.end());
-    carried.pointer.insert(carried.pointer.end(), batch.pointer.begin(), batch.pointer.end());
-    carried.back = carried.back || batch.back;
-    int ran = 0;
-    while (owed >= engine::kFrameSeconds && ran < kMaxFramesPerRender && !session.engine().quitRequested()) {
-      session.frame(carried);
-      carried = {};
-      owed -= engine::kFrameSeconds;
-      ++ran;
-    }
-    if (ran == kMaxFramesPerRender) owed = 0;
+    pacing.displayFrame(session, batch, real);
     session.engine().buildRenderList(list);
     backend->render(list);
     if (!firstPresented) {

@@ -53,7 +53,7 @@ void MenuScript::start() {
   myscene = game().activeSceneName();
   langManager->setCurrentLanguage(prefs().getString("Language"));
   localiseTexts();
-  loadAppOpenAdvert();
+  loadResumeAdvert();
 }
 
 void MenuScript::update() {
@@ -70,8 +70,6 @@ void MenuScript::localiseTexts() {
   exit2->text = langManager->text("do you want to exit");
   app->text = langManager->text("more app");
 }
-
-void MenuScript::loadAppOpenAdvert() { logDebug("menu: app-open advert load asked for (no advert package in this build)"); }
 
 // ---- the exit dialog ----
 

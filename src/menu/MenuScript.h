@@ -40,5 +40,4 @@ class MenuScript : public engine::ScriptOf<MenuScript> {
   void closeExitDialog();
   void openLink(const char* setting);
   // The one place the menu asks for the app-open advert to load.
-  void loadAppOpenAdvert();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The engine layer as the game sees it: entities and scenes, scripts and their hooks,
 // timed sequences, moves along named paths, input and picking, time, random numbers, the
-// preference store, sound and the debug log. Nothing here knows about the game.
+// preference store, sound, the advert SDKs and the debug log. Nothing here knows about the game.
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
 #include "platform/core/log.h"
@@ -25,6 +25,10 @@ inline Localisation& localisation() { return game().localisation(); }
 inline const std::string& setting(const std::string& group, const std::string& name) { return game().settings().text(group, name); }
 inline void openLink(const std::string& url) { game().device().openLink(url); }
 inline void share(const ShareRequest& request, ShareDone done) { game().device().share(request, std::move(done)); }
+// The advert SDKs of the run, their deployment settings, and the one app-open package.
+inline AdvertNetworks& adverts() { return game().adverts(); }
+inline const AdvertSettings& advertSettings() { return game().advertSettings(); }
+inline AppOpenAdverts& appOpenAdverts() { return game().appOpenAdverts(); }
 // Ends the program after the current frame.
 inline void quitProgram() { game().quit(); }
 inline void loadScene(const std::string& name) { game().loadScene(name); }

@@ -35,6 +35,9 @@ check "a missing input file is refused" 2 "cannot open the input file" -- \
   "$bin" --headless --scene 05 --seconds 1 --input "$work/none.txt"
 check "bad arguments are refused" 2 "unknown option '--fly'" -- "$bin" --headless --seconds 1 --fly
 check "an unknown scene is refused" 2 "no scene named 'xx'" -- "$bin" --headless --scene xx --seconds 1
+check "adverts on: the desktop stand-in fills, the game runs as before" 0 \
+  '"ended":"running","frames":1800,"mission":5,"patients_left":7,"scene":"05","score":0,"spawned":1' -- \
+  "$bin" --headless --scene 05 --mission 5 --seconds 30 --prefs "$work/p" --adverts
 check "without a scene the game opens the splash" 0 '"mission":0,.*"scene":""' -- "$bin" --headless --seconds 1 --prefs "$work/p"
 
 "$bin" --headless --scene 05 --mission 5 --seconds 20 --seed 4 --prefs "$work/p" --input "$work/tap.txt" --record "$work/rec.txt" > "$work/a"

@@ -37,6 +37,9 @@ class GameTest : public ::testing::Test {
     o.seed = seed;
     o.prefsDir = prefsDir_.string();
     o.dataDir = dataDir;
+    o.adverts = adverts_;
+    o.advertsFill = advertsFill_;
+    o.advertSettings = advertSettings_;
     session_ = std::make_unique<Session>(o);
     EXPECT_TRUE(session_->ok()) << session_->error();
     return *session_;
@@ -48,6 +51,13 @@ class GameTest : public ::testing::Test {
     return start(name, mission, seed);
   }
   Session& session() { return *session_; }
+  // The advert SDKs, fill and settings file of the runs that start() starts from now on
+  // (by default the desktop stand-in that never fills, with the data folder's settings).
+  void useAdverts(engine::AdvertNetworks* networks, bool fill = false, std::string settingsFile = "") {
+    adverts_ = networks;
+    advertsFill_ = fill;
+    advertSettings_ = std::move(settingsFile);
+  }
 
   Move& record(engine::EntityRef p) { return *p->script<Move>(); }
   // A patient seated on a waiting chair and free to be selected, not one used before.
@@ -84,5 +94,8 @@ class GameTest : public ::testing::Test {
 
  private:
   std::filesystem::path prefsDir_;
+  engine::AdvertNetworks* adverts_ = nullptr;
+  bool advertsFill_ = false;
+  std::string advertSettings_;
   std::unique_ptr<Session> session_;
 };

@@ -64,7 +64,8 @@ struct DrawBox {
 };
 
 // Items are already in back-to-front order within each list; the backend draws
-// world sprites, then world texts, then lights, then UI sprites, then UI texts.
+// world sprites, then world texts, then lights, then UI sprites, then UI texts, then the
+// overlay (a full-screen advert over everything), sprites before texts.
 struct RenderList {
   float cameraHalfHeight = 7.5f;  // world units shown above and below the centre
   float cameraX = 0, cameraY = 0;
@@ -75,6 +76,8 @@ struct RenderList {
   std::vector<DrawSprite> uiSprites;
   std::vector<DrawText> uiTexts;
   std::vector<DrawBox> boxes;
+  std::vector<DrawSprite> overlaySprites;
+  std::vector<DrawText> overlayTexts;
   void clear() {
     worldSprites.clear();
     worldTexts.clear();
@@ -82,6 +85,8 @@ struct RenderList {
     uiSprites.clear();
     uiTexts.clear();
     boxes.clear();
+    overlaySprites.clear();
+    overlayTexts.clear();
   }
 };
 

@@ -23,7 +23,22 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::ma
   error.clear();
   if (!config_.dataDir.empty() && !localisation_.load(config_.dataDir + "/localisation", error)) logInfo(error);
   error.clear();
-  if (!config_.dataDir.empty() && !settings_.load(config_.dataDir + "/settings", error)) logInfo(error);
+  if (!config_.dataDir.empty() && !settings_.load(config_.dataDir + "/settings", {"links"}, error)) logInfo(error);
+  setUpAdverts();
+}
+
+void Engine::setUpAdverts() {
+  std::string file = config_.advertSettings.empty() ? config_.dataDir + "/settings/adverts.json" : config_.advertSettings;
+  std::string error;
+  auto settings = AdvertSettings::load(file, error);
+  if (settings) advertSettings_ = std::move(*settings);
+  else logInfo(error + "; this run shows no adverts");
+  advertCard_.setTexts(advertSettings_.desktopCard);
+  double fill = settings && config_.advertsFill ? advertSettings_.desktopFillRate : 0;
+  desktopAdverts_ = std::make_unique<DesktopAdverts>(advertCard_, fill, advertSettings_.desktopLatencySeconds, config_.seed ^ 0x5eed0adu);
+  adverts_ = settings && config_.adverts ? config_.adverts : desktopAdverts_.get();
+  adverts_->connect(advertEvents_);
+  appOpen_ = std::make_unique<AppOpenAdverts>(adverts_->appOpen(), advertSettings_.appOpenAdUnitId);
 }
 
 Engine::~Engine() {
@@ -143,6 +158,11 @@ void Engine::step(const InputBatch& input) {
     queuedTaps_.erase(queuedTaps_.begin());
   }
   backDown_ = input.back;
+  // A tap or back press on a full-screen advert belongs to the advert.
+  if (advertCard_.showing() && (pointerDown_ || backDown_)) {
+    advertCard_.close();
+    pointerDown_ = backDown_ = false;
+  }
   if (input.appPaused || input.appResumed)
     for (size_t i = 0; i < scene_->entityCount(); ++i) {
       Entity* e = scene_->at(i);
@@ -150,6 +170,11 @@ void Engine::step(const InputBatch& input) {
       for (auto& s : e->scripts)
         if (s->enabled) guarded("pause hook", [&] { s->onAppPause(input.appPaused); });
     }
+
+  // The advert SDKs' news of the frame, after the app's own and before any tap or hook.
+  advertCard_.advance(deltaTime());
+  adverts_->advance(deltaTime());
+  advertEvents_->deliver();
 
   if (pointerDown_) dispatchTap();
   advanceScrollPanels(*scene_, deltaTime());

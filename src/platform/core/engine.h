@@ -13,6 +13,11 @@
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/task.h"
 #include "platform/services/device.h"
+#include "platform/services/advert_card.h"
+#include "platform/services/advert_settings.h"
+#include "platform/services/adverts.h"
+#include "platform/services/adverts_app_open.h"
+#include "platform/services/adverts_desktop.h"
 #include "platform/services/localisation.h"
 #include "platform/services/prefs.h"
 #include "platform/services/settings.h"
@@ -29,6 +34,11 @@ struct EngineConfig {
   uint32_t seed = 1;
   AudioSink* audio = nullptr;  // none: silent
   Device* device = nullptr;    // none: links and shares are only logged
+  // The advert SDKs (a test's scripted set); none: the desktop stand-in, which fills
+  // requests at the configured rate only when `advertsFill` is set, and else never.
+  AdvertNetworks* adverts = nullptr;
+  bool advertsFill = false;
+  std::string advertSettings;  // empty: <dataDir>/settings/adverts.json
 };
 
 struct PickHit {
@@ -88,6 +98,13 @@ class Engine {
   Device& device() { return *device_; }
   const Settings& settings() const { return settings_; }
   Tweens& tweens() { return tweens_; }
+  // The advert SDKs of this run, their settings, the app-open package over them, and the
+  // desktop stand-in's card. With no valid settings the run has no adverts: the stand-in
+  // that never fills.
+  AdvertNetworks& adverts() { return *adverts_; }
+  const AdvertSettings& advertSettings() const { return advertSettings_; }
+  AppOpenAdverts& appOpenAdverts() { return *appOpen_; }
+  AdvertCard& advertCard() { return advertCard_; }
 
   // Moves by named path or to a position; see MoveArgs.
   void moveAlongPath(EntityRef who, const MoveArgs& args);
@@ -135,6 +152,7 @@ class Engine {
   void advanceScaleTweens();
   void followMusicMute();
   void dispatchTap();
+  void setUpAdverts();
   template <class F>
   void guarded(const char* what, F&& f);
 
@@ -157,6 +175,12 @@ class Engine {
   Device* device_;
   Settings settings_;
   Tweens tweens_;
+  AdvertSettings advertSettings_;
+  AdvertCard advertCard_;
+  std::shared_ptr<AdvertEventQueue> advertEvents_ = std::make_shared<AdvertEventQueue>();
+  std::unique_ptr<DesktopAdverts> desktopAdverts_;
+  AdvertNetworks* adverts_ = nullptr;
+  std::unique_ptr<AppOpenAdverts> appOpen_;
   std::vector<Sequence> sequences_;
   std::vector<Delayed> delayed_;
   std::vector<PendingDestroy> destroys_;

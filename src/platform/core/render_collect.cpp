@@ -105,6 +105,7 @@ void Engine::buildRenderList(RenderList& out) const {
   };
   emit(world, Space::World, out.worldSprites, out.worldTexts);
   emit(ui, Space::Ui, out.uiSprites, out.uiTexts);
+  advertCard_.appendTo(out);
   if (showTapAreas)
     for (size_t i = 0; i < scene_->entityCount(); ++i) {
       const Entity* e = scene_->at(i);

@@ -10,17 +10,15 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-bool Settings::load(const std::string& dir, std::string& error) {
+bool Settings::load(const std::string& dir, const std::vector<std::string>& groups, std::string& error) {
   groups_.clear();
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) {
-    error = "settings folder " + dir + " cannot be read: " + ec.message();
-    return false;
-  }
-  for (const auto& entry : it) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
+  for (const std::string& group : groups) {
+    const fs::path file = fs::path(dir) / (group + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error += (error.empty() ? "" : "; ") + file.string() + ": cannot be read";
+      continue;
+    }
     auto j = nlohmann::json::parse(in, nullptr, false);
     std::map<std::string, std::string> texts;
     bool good = j.is_object();
@@ -31,10 +29,10 @@ bool Settings::load(const std::string& dir, std::string& error) {
         if (good) texts[k] = v.get<std::string>();
       }
     if (!good) {
-      error += (error.empty() ? "" : "; ") + entry.path().string() + ": not a JSON object of name to text";
+      error += (error.empty() ? "" : "; ") + file.string() + ": not a JSON object of name to text";
       continue;
     }
-    groups_[entry.path().stem().string()] = std::move(texts);
+    groups_[group] = std::move(texts);
   }
   return error.empty();
 }

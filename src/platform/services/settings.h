@@ -3,14 +3,16 @@
 // text), such as store links, never in code.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Settings {
  public:
-  // Reads every `<group>.json` in `dir`; a file that is not an object of texts is skipped
-  // with a message naming it.
-  bool load(const std::string& dir, std::string& error);
+  // Reads `<group>.json` in `dir` for each of `groups`; a file that is missing or not an
+  // object of texts is skipped with a message naming it. Other files of the folder have
+  // readers of their own (the adverts' settings).
+  bool load(const std::string& dir, const std::vector<std::string>& groups, std::string& error);
   // The setting `name` of `group`; a missing one reads as empty (and is logged once).
   const std::string& text(const std::string& group, const std::string& name) const;
 

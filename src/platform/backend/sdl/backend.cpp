@@ -306,6 +306,8 @@ void Backend::draw(const RenderList& list) {
     drawText(t, f);
   }
   clipTo({});
+  for (const DrawSprite& s : list.overlaySprites) drawSprite(s, f);
+  for (const DrawText& t : list.overlayTexts) drawText(t, f);
   for (const DrawBox& b : list.boxes) drawBox(b, f);
 }
 

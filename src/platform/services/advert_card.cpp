@@ -1,0 +1,81 @@
+#include "platform/services/advert_card.h"
+
+#include <cmath>
+#include <string>
+
+namespace engine {
+namespace {
+
+// UI units: the picture is 2 tall and 32/9 wide. Art is 750 px a UI unit.
+constexpr float kArtPerUi = 750;
+constexpr Rgba kInk{0.231f, 0.216f, 0.282f, 1};    // the outline tone, on the card's cream
+constexpr Rgba kOnBand{1, 1, 1, 1};                // on the card's dark teal band
+constexpr Rgba kMuted{0.27f, 0.30f, 0.33f, 1};     // still over 7:1 on the cream
+
+std::string withSeconds(std::string text, int seconds) {
+  const std::string mark = "{seconds}";
+  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(seconds));
+  return text;
+}
+
+DrawText line(const std::string& text, float y, float size, Rgba color, bool bold = false) {
+  DrawText t;
+  t.text = text;
+  t.language = "en";
+  t.y = y;
+  t.size = size;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+}  // namespace
+
+bool AdvertCard::open(std::function<void()> onClosed) {
+  if (showing_) return false;
+  showing_ = true;
+  shownFor_ = 0;
+  onClosed_ = std::move(onClosed);
+  return true;
+}
+
+void AdvertCard::advance(double seconds) {
+  if (!showing_) return;
+  shownFor_ += seconds;
+  if (shownFor_ >= kSeconds - 1e-9) close();
+}
+
+void AdvertCard::close() {
+  if (!showing_) return;
+  showing_ = false;
+  auto done = std::move(onClosed_);
+  onClosed_ = nullptr;
+  if (done) done();
+}
+
+void AdvertCard::appendTo(RenderList& list) const {
+  if (!showing_) return;
+  DrawSprite backdrop;  // 160 x 90 px, stretched over the whole picture: the game is hidden
+  backdrop.sprite = "ui/advert_backdrop";
+  backdrop.space = Space::Ui;
+  backdrop.scaleX = 32.0f / 9 * kArtPerUi / 160;
+  backdrop.scaleY = 2 * kArtPerUi / 90;
+  list.overlaySprites.push_back(backdrop);
+  DrawSprite card;
+  card.sprite = "ui/advert_card";
+  card.space = Space::Ui;
+  list.overlaySprites.push_back(card);
+  DrawSprite cross;
+  cross.sprite = "ui/advert_close";
+  cross.space = Space::Ui;
+  cross.x = 0.86f;
+  cross.y = 0.47f;
+  list.overlaySprites.push_back(cross);
+
+  list.overlayTexts.push_back(line(texts_.title, 0.47f, 0.13f, kOnBand, true));
+  list.overlayTexts.push_back(line(texts_.body, 0.1f, 0.085f, kInk));
+  list.overlayTexts.push_back(line(texts_.hint, -0.22f, 0.075f, kInk, true));
+  list.overlayTexts.push_back(line(withSeconds(texts_.countdown, static_cast<int>(std::ceil(secondsLeft() - 1e-9))), -0.36f, 0.06f, kMuted));
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop stand-in's full-screen advert: a card that says plainly that it is an advert,
+// drawn over everything. It closes with a tap (or the back key) or after kSeconds of the
+// clock that runs while it shows: real time in a window, whose game stands still meanwhile;
+// game time in a headless run, whose frames go on.
+#include <functional>
+
+#include "platform/backend/render_list.h"
+#include "platform/services/advert_settings.h"
+
+namespace engine {
+
+class AdvertCard {
+ public:
+  static constexpr double kSeconds = 5;
+
+  void setTexts(AdvertCardTexts texts) { texts_ = std::move(texts); }
+  // False, opening nothing, while a card already shows.
+  bool open(std::function<void()> onClosed);
+  bool showing() const { return showing_; }
+  double secondsLeft() const { return showing_ ? kSeconds - shownFor_ : 0; }
+  void advance(double seconds);
+  void close();
+  // The card's picture, on top of whatever the list already holds.
+  void appendTo(RenderList& list) const;
+
+ private:
+  AdvertCardTexts texts_;
+  std::function<void()> onClosed_;
+  bool showing_ = false;
+  double shownFor_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The deployment's advert settings: unit identifiers, the second network's key, and how the
+// desktop stand-in behaves. Read from one JSON file; the values are never logged, and a
+// fault names the file and the field, never what the field holds.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What the desktop stand-in's card says; "{seconds}" in the countdown is the time left.
+struct AdvertCardTexts {
+  std::string title, body, hint, countdown;
+};
+
+struct AdvertSettings {
+  std::string firstNetworkInterstitialId;   // 11-character network prefix, 16 digits, "/", 10 digits
+  std::string secondNetworkInterstitialId;  // 16 lowercase hexadecimal digits
+  std::string secondNetworkSdkKey;          // 86 letters, digits, "-" or "_"
+  std::string appOpenAdUnitId;              // the form of the first network's ids
+  double desktopFillRate = 0;               // share of desktop requests that fill, 0 to 1
+  double desktopLatencySeconds = 0;         // how long a desktop request takes
+  AdvertCardTexts desktopCard;
+
+  // Nullopt with "FILE: fault" in `error` when the file is missing, does not parse or holds
+  // a value of the wrong form.
+  static std::optional<AdvertSettings> load(const std::string& path, std::string& error);
+};
+
+}  // namespace engine

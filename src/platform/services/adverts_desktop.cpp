@@ -1,0 +1,148 @@
+#include "platform/services/adverts_desktop.h"
+
+namespace engine {
+
+namespace {
+const std::string kNoFill = "no fill";
+}
+
+class DesktopAdverts::Interstitial : public FirstNetworkInterstitial, public std::enable_shared_from_this<Interstitial> {
+ public:
+  Interstitial(DesktopAdverts& owner, First& network) : owner_(owner), network_(network) {}
+  void loadAd(const AdRequest&) override {
+    std::weak_ptr<Interstitial> me = weak_from_this();
+    owner_.request([me](bool filled) {
+      if (auto self = me.lock()) self->answered(filled);
+    });
+  }
+  void show() override {
+    if (!loaded_) return;  // the first network shows nothing it has not loaded
+    std::weak_ptr<Interstitial> me = weak_from_this();
+    if (!owner_.card_.open([me] {
+          if (auto self = me.lock()) self->emit(&FirstInterstitialEvents::closed);
+        }))
+      return;
+    loaded_ = false;
+    emit(&FirstInterstitialEvents::opening);
+  }
+  bool isLoaded() const override { return loaded_; }
+
+ private:
+  void answered(bool filled) {
+    loaded_ = filled;
+    std::weak_ptr<Interstitial> me = weak_from_this();
+    network_.report([me, filled] {
+      auto self = me.lock();
+      if (!self) return;
+      if (filled && self->events.loaded) self->events.loaded();
+      if (!filled && self->events.failedToLoad) self->events.failedToLoad(kNoFill);
+    });
+  }
+  void emit(std::function<void()> FirstInterstitialEvents::*event) {
+    std::weak_ptr<Interstitial> me = weak_from_this();
+    network_.report([me, event] {
+      if (auto self = me.lock())
+        if (self->events.*event) (self->events.*event)();
+    });
+  }
+  DesktopAdverts& owner_;
+  First& network_;
+  bool loaded_ = false;
+};
+
+DesktopAdverts::DesktopAdverts(AdvertCard& card, double fillRate, double latencySeconds, uint32_t seed)
+    : card_(card), fillRate_(fillRate), latency_(latencySeconds) {
+  random_.seed(seed);
+}
+
+void DesktopAdverts::request(std::function<void(bool filled)> done) { pending_.push_back({now_ + latency_, std::move(done)}); }
+
+void DesktopAdverts::advance(double seconds) {
+  now_ += seconds;
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();)
+    if (it->due <= now_ + 1e-9) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  for (auto& p : due) p.done(fillRate_ > 0 && random_.value() < fillRate_);
+}
+
+// ---- first network ----
+
+void DesktopAdverts::First::initialize(std::function<void()> onComplete) {
+  report([done = std::move(onComplete)] {
+    if (done) done();
+  });
+}
+
+std::shared_ptr<FirstNetworkInterstitial> DesktopAdverts::First::createInterstitial(const std::string&) {
+  return std::make_shared<Interstitial>(owner_, *this);
+}
+
+// ---- second network ----
+
+void DesktopAdverts::Second::initializeSdk() {
+  report([this] {
+    if (events.sdkInitialized) events.sdkInitialized();
+  });
+}
+
+void DesktopAdverts::Second::loadInterstitial(const std::string& adUnitId) {
+  owner_.request([this, adUnitId](bool filled) {
+    if (filled) ready_.insert(adUnitId);
+    report([this, adUnitId, filled] {
+      if (filled && events.interstitialLoaded) events.interstitialLoaded(adUnitId);
+      if (!filled && events.interstitialLoadFailed) events.interstitialLoadFailed(adUnitId, kNoFill);
+    });
+  });
+}
+
+void DesktopAdverts::Second::showInterstitial(const std::string& adUnitId) {
+  bool opened = isInterstitialReady(adUnitId) && owner_.card_.open([this, adUnitId] {
+    report([this, adUnitId] {
+      if (events.interstitialHidden) events.interstitialHidden(adUnitId);
+    });
+  });
+  if (!opened) {
+    report([this, adUnitId] {
+      if (events.interstitialDisplayFailed) events.interstitialDisplayFailed(adUnitId, "not ready");
+    });
+    return;
+  }
+  ready_.erase(adUnitId);
+  report([this, adUnitId] {
+    if (events.interstitialDisplayed) events.interstitialDisplayed(adUnitId);
+  });
+}
+
+// ---- app-open adverts ----
+
+void DesktopAdverts::AppOpen::load(const std::string&, ScreenOrientation) {
+  owner_.request([this](bool filled) {
+    loaded_ = filled;
+    report([this, filled] {
+      if (filled && events.loaded) events.loaded();
+      if (!filled && events.failedToLoad) events.failedToLoad(kNoFill);
+    });
+  });
+}
+
+void DesktopAdverts::AppOpen::show() {
+  bool opened = loaded_ && owner_.card_.open([this] {
+    report([this] {
+      if (events.dismissed) events.dismissed();
+    });
+  });
+  if (!opened) {
+    report([this] {
+      if (events.failedToShow) events.failedToShow("nothing to show");
+    });
+    return;
+  }
+  loaded_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// The desktop stand-in's full-screen card: while it shows in a window the game stands
+// still; it closes with a tap or after five seconds, and the game then goes on.
+#include "ads_fixture.h"
+#include "app/window_pacing.h"
+
+class DesktopCard : public AdsTest {
+ protected:
+  // The desktop stand-in, filling every request at once.
+  void SetUp() override {
+    AdsTest::SetUp();
+    useAdverts(nullptr, true, writeSettings([](nlohmann::json& j) {
+                 j["desktop"]["fillRate"] = 1;
+                 j["desktop"]["latencySeconds"] = 0;
+               }));
+    startMenu();
+    deliver();
+  }
+  engine::AdvertCard& card() { return session().engine().advertCard(); }
+  long long frames() { return session().engine().frame(); }
+  void showCard() {
+    manager().showInterstitial();
+    deliver();
+    ASSERT_TRUE(card().showing());
+  }
+  engine::InputBatch tapBatch() {
+    engine::InputBatch b;
+    b.taps.push_back({640, 360});
+    return b;
+  }
+  WindowPacing pacing;
+};
+
+TEST_F(DesktopCard, InAWindowTheGameStandsStillUntilFiveRealSecondsPass) {
+  showCard();
+  long long before = frames();
+  for (int i = 0; i < 49; ++i) EXPECT_EQ(pacing.displayFrame(session(), {}, 0.1), 0);
+  EXPECT_EQ(frames(), before);
+  EXPECT_TRUE(card().showing());
+  EXPECT_EQ(pacing.displayFrame(session(), {}, 0.1), 0);
+  EXPECT_FALSE(card().showing());
+  // Nothing is owed for the wait: the next display frame runs what its own time asks.
+  EXPECT_EQ(pacing.displayFrame(session(), {}, 2.5 * engine::kFrameSeconds), 2);
+}
+
+TEST_F(DesktopCard, ATapClosesItAndDoesNotReachTheGame) {
+  showCard();
+  long long before = frames();
+  EXPECT_EQ(pacing.displayFrame(session(), tapBatch(), 0.1), 0);
+  EXPECT_FALSE(card().showing());
+  EXPECT_EQ(frames(), before);
+  // The close is heard at the next frame, which asks for a new advert; it fills at the one after.
+  pacing.displayFrame(session(), {}, 2 * engine::kFrameSeconds);
+  EXPECT_FALSE(SplashScreen::appInBackground);
+  EXPECT_TRUE(manager().interstitial->isLoaded());
+}
+
+TEST_F(DesktopCard, AShowInTheMiddleOfADisplayFrameStopsItsRemainingFrames) {
+  // A delayed call asked now runs in the second logic frame from now.
+  session().engine().invoke(InterstitialAdsManager_NEW::_Interstitial_Ads_Manager.entity(), "showInterstitial", 0);
+  long long before = frames();
+  EXPECT_EQ(pacing.displayFrame(session(), {}, 4 * engine::kFrameSeconds), 2);
+  EXPECT_TRUE(card().showing());
+  EXPECT_EQ(frames(), before + 2);
+}
+
+TEST_F(DesktopCard, HeadlessFramesGoOnAndCloseItAfterFiveSecondsOfGameTime) {
+  showCard();
+  long long before = frames();
+  session().runSeconds(4.9);
+  EXPECT_TRUE(card().showing());
+  session().runSeconds(0.2);
+  EXPECT_FALSE(card().showing());
+  EXPECT_EQ(frames(), before + frameAt(5.1));
+}
+
+TEST_F(DesktopCard, OnlyOneAdvertShowsAtATime) {
+  showCard();
+  engine::appOpenAdverts().loadAd(engine::ScreenOrientation::Landscape);
+  deliver();
+  engine::appOpenAdverts().showAdIfAvailable();  // refused while the card shows
+  deliver();
+  EXPECT_FALSE(engine::appOpenAdverts().isShowing());
+  card().close();
+  deliver();
+  engine::appOpenAdverts().loadAd(engine::ScreenOrientation::Landscape);
+  deliver();
+  engine::appOpenAdverts().showAdIfAvailable();
+  EXPECT_TRUE(card().showing());
+}
