@@ -103,3 +103,24 @@ TEST_F(ResultPanels, TheMissionSceneAsksForAResumeAdvertOnReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultPanels, EveryButtonOfTheMissionSceneIsFingertipSized) {
+  startMission(4);
+  int buttons = 0;
+  for (const auto& e : session().engine().scene().entities()) {
+    if (!e->alive() || !e->button) continue;
+    ++buttons;
+    ASSERT_TRUE(e->collider) << e->name << " has nothing to tap";
+    engine::Vec3 s = e->worldScale();
+    // UI units: the screen is 2 high; 0.2 is 72 of its 720 virtual pixels.
+    EXPECT_GE(std::abs(e->collider->size.x * s.x), 0.2f) << e->name;
+    EXPECT_GE(std::abs(e->collider->size.y * s.y), 0.2f) << e->name;
+    ASSERT_FALSE(e->button->onClick.empty()) << e->name;
+    EXPECT_EQ(e->button->onClick[0].step, e->name) << "a button is named after the operation it calls";
+  }
+  EXPECT_EQ(buttons, 11) << "pause; resume, restart, home; replay, map, home; retry, map, watch video, home";
+}
+
+}  // namespace
