@@ -113,8 +113,17 @@ TEST_F(Stars, APanelSoundsOnceAsItComesIn) {
     EXPECT_EQ(audio.plays[c.sound], 0);
     s.runSeconds(0.2);
     EXPECT_EQ(audio.plays[c.sound], 1);
+    EXPECT_EQ(audio.plays["audio/tally"], 1) << "the score counts up with its sound";
+    const std::string score = std::to_string(GamePlay::sickScore);
+    engine::TextLabel& shown = *s.entity(c.win ? "complete score" : "fail score")->label;
+    if (c.win) {
+      EXPECT_LT(std::stoi(shown.text), GamePlay::sickScore) << "still counting";
+    }
     s.runSeconds(5);
+    EXPECT_EQ(shown.text, score);
+    EXPECT_EQ(s.entity(c.win ? "complete target" : "fail target")->label->text, std::to_string(g.targetScore));
     EXPECT_EQ(audio.plays[c.sound], 1);
+    EXPECT_EQ(audio.plays["audio/tally"], 1);
     EXPECT_EQ(audio.plays["audio/pop"], c.win ? 3 : 0);
   }
 }
