@@ -12,9 +12,11 @@ namespace {
 class PausePanel : public FlowTest {
  protected:
   bool panelParked() { return std::abs(session().entity("PauseBox")->position().y - 2.0f) < 1e-3f; }
-  void toBackground() {
+  enum class By { Button, Background, Return };
+  void press(By by) {
+    if (by == By::Button) return tap("pauseButton");
     engine::InputBatch note;
-    note.appPaused = true;
+    (by == By::Background ? note.appPaused : note.appResumed) = true;
     session().frame(note);
   }
 };
@@ -25,16 +27,17 @@ TEST_F(PausePanel, OnlyARunningMissionAfterTheFirstCanBePaused) {
     const char* what;
     int mission;
     Before before;
-    bool byBackground;
+    By by;
     bool opens;
   } cases[] = {
-      {"mission 4, the button", 4, Before::Playing, false, true},
-      {"mission 4, the app goes to the background", 4, Before::Playing, true, true},
-      {"mission 60, the button", 60, Before::Playing, false, true},
-      {"mission 1, the button", 1, Before::Playing, false, false},
-      {"mission 1, the background", 1, Before::Playing, true, false},
-      {"a won mission, the button", 4, Before::Won, false, false},
-      {"a lost mission, the background", 4, Before::Lost, true, false},
+      {"mission 4, the button", 4, Before::Playing, By::Button, true},
+      {"mission 4, the app goes to the background", 4, Before::Playing, By::Background, true},
+      {"mission 4, the app comes back", 4, Before::Playing, By::Return, false},
+      {"mission 60, the button", 60, Before::Playing, By::Button, true},
+      {"mission 1, the button", 1, Before::Playing, By::Button, false},
+      {"mission 1, the background", 1, Before::Playing, By::Background, false},
+      {"a won mission, the button", 4, Before::Won, By::Button, false},
+      {"a lost mission, the background", 4, Before::Lost, By::Background, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -43,10 +46,7 @@ TEST_F(PausePanel, OnlyARunningMissionAfterTheFirstCanBePaused) {
     if (c.before == Before::Won) win();
     if (c.before == Before::Lost) lose();
     bool pausedBefore = pause::_pause;
-    if (c.byBackground)
-      toBackground();
-    else
-      tap("pauseButton");
+    press(c.by);
     session().runSeconds(1);
     EXPECT_EQ(panelIn("PauseBox"), c.opens);
     EXPECT_EQ(panelParked(), !c.opens);
