@@ -48,6 +48,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
     # Two soft falling notes.
     sox(-r 44100 -c 2 -n "${_tmp}" synth 0.6 pluck G3 pluck Eb3 delay 0 0.2 remix -
         lowpass 1800 fade 0 0.8 0.3 channels 2 gain -n -7)
+  elseif(SOUND STREQUAL "pop")
+    # A star's pop: a short bright blip that slides up, with a soft tail.
+    sox(${_effect} "${_tmp}" synth 0.16 sine 520-1560 gain -4 fade q 0.004 0.16 0.11
+        channels 2 gain -n -8)
+  elseif(SOUND STREQUAL "tally")
+    # The score counting up: a quick run of soft ticks that fades out.
+    sox(${_effect} "${_tmp}" synth 0.8 square 1760 gain -14 tremolo 22 100 lowpass 3200
+        fade q 0.01 0.8 0.35 channels 2 gain -n -12)
   elseif(SOUND STREQUAL "pharmacy")
     # A small two-note chime with a long, quiet ring.
     sox(-r 44100 -c 2 -n "${_tmp}" synth 1.1 sine E6 sine B6 delay 0 0.12 remix 1v0.6,2v0.4
@@ -102,7 +110,7 @@ endif()
 # ---- configure mode: one rule per sound ----------------------------------------------
 find_program(SOX_EXECUTABLE sox REQUIRED)
 set(AUDIO_ASSETS_DIR "${CMAKE_BINARY_DIR}/assets/audio")
-set(_audio_sounds inventory_full music_loop tap refuse door success fail pharmacy)
+set(_audio_sounds inventory_full music_loop tap refuse door success fail pharmacy pop tally)
 set(_audio_outputs "")
 foreach(_s IN LISTS _audio_sounds)
   set(_o "${AUDIO_ASSETS_DIR}/${_s}.ogg")

@@ -43,6 +43,15 @@ TEST_F(ResumeAdvert, ClearedFlagSkipsOneReturnThenTheNextShows) {
   EXPECT_THAT(newCalls(), ElementsAre("appOpen.show"));
 }
 
+TEST_F(ResumeAdvert, AMissionSceneShowsOneOnReturnFromTheHomeScreen) {
+  useAdverts(&networks, false, std::string(HOSPITAL_DATA_DIR) + "/settings/adverts.json");
+  startMission(4);
+  loadAdvert();
+  newCalls();
+  leaveAndReturn();
+  EXPECT_THAT(newCalls(), ElementsAre("appOpen.show")) << "once: only the mission's label script runs the hook";
+}
+
 TEST_F(ResumeAdvert, GoingToTheBackgroundShowsNothing) {
   useAdverts(&networks, false, std::string(HOSPITAL_DATA_DIR) + "/settings/adverts.json");
   startHook();

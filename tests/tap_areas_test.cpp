@@ -26,7 +26,11 @@ std::vector<Area> tapAreas(Session& s, bool withPatients) {
     if (!withPatients && e->script<Move>()) continue;
     engine::Vec3 p = e->position(), sc = e->worldScale(), c = e->collider->center, sz = e->collider->size;
     float cx = p.x + sc.x * c.x, cy = p.y + sc.y * c.y, hw = std::abs(sz.x * sc.x) / 2, hh = std::abs(sz.y * sc.y) / 2;
-    out.push_back({e->name, e->space() == engine::EntitySpace::Ui, cx - hw, cx + hw, cy - hh, cy + hh});
+    const bool ui = e->space() == engine::EntitySpace::Ui;
+    // Panels parked off the picture wait there together; only what shows can be tapped.
+    const float halfH = ui ? 1.0f : 7.5f, halfW = halfH * 16 / 9;
+    if (cx + hw <= -halfW || cx - hw >= halfW || cy + hh <= -halfH || cy - hh >= halfH) continue;
+    out.push_back({e->name, ui, cx - hw, cx + hw, cy - hh, cy + hh});
   }
   return out;
 }

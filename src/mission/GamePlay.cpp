@@ -43,11 +43,15 @@ void GamePlay::declare(ScriptDecl<GamePlay>& d) {
 
 void GamePlay::resetStatics() {
   sickScore = 0;
+  endOfScene();
+  forIncTime = false;
+}
+
+void GamePlay::endOfScene() {
   chairlist.clear();
   Bedlist.clear();
   DaigoneChairlist.clear();
   patientlist.clear();
-  forIncTime = false;
 }
 
 GamePlay& GamePlay::instance() {

@@ -35,6 +35,8 @@ class GamePlay : public engine::ScriptOf<GamePlay> {
   static inline std::vector<engine::EntityRef> chairlist, Bedlist, DaigoneChairlist, patientlist;
   static inline bool forIncTime = false;
   static void resetStatics();
+  // The four lists hold the entities of one scene: they go with it.
+  static void endOfScene();
 
   void start() override;
   void update() override;

@@ -11,6 +11,8 @@ class patients : public engine::ScriptOf<patients> {
   int id = 0;
   static inline bool tapselection = false;
   static void resetStatics() { tapselection = false; }
+  // A selection made in a scene that is gone signals nothing to the next one.
+  static void endOfScene() { tapselection = false; }
 
   void onTap() override;
   void SeatSpriteControl();

@@ -30,6 +30,8 @@ class DaigonistChair : public engine::ScriptOf<DaigonistChair> {
   bool tutorialflow = false;
   static inline bool dControlhand = false;
   static void resetStatics() { dControlhand = false; }
+  // The signal is about a patient of this scene; it does not reach the next one.
+  static void endOfScene() { dControlhand = false; }
 
   DaigonistChair();
   void start() override;

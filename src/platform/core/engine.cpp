@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/script.h"
+#include "platform/core/script_registry.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,7 @@ void Engine::enterScene(std::unique_ptr<Scene> next) {
   scene_->moveKeptTo(*next);
   std::swap(scene_, next);
   next.reset();  // the old scene's entities die here; their sequences, moves and calls go
+  ScriptRegistry::instance().endOfScene();
   tweens_.advance(0);
   std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
   std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.target; });

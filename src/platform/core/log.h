@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace engine {
 void logInfo(std::string_view line);
 void logDebug(std::string_view line);
 void setVerboseLog(bool on);
+// Sees every info and debug line, shown or not (tests count lines through it); empty: none.
+void setLogObserver(std::function<void(std::string_view)> observer);
 
 // A broken assumption of the game or its data: a handle that reads none, a step name no
 // script declares, a character's move replaced. Logged in play; thrown in strict mode

@@ -17,9 +17,16 @@ class ScriptRegistry {
   void add() {
     types_[T::kTypeName] = &scriptType<T>();
     if constexpr (requires { T::resetStatics(); }) resets_.push_back(&T::resetStatics);
+    if constexpr (requires { T::endOfScene(); }) sceneEnds_.push_back(&T::endOfScene);
   }
   // For class-wide fields of classes that are not scripts.
   void addStatics(void (*reset)()) { resets_.push_back(reset); }
+  // Class-wide values that belong to one scene (handles of its entities, signals of its
+  // taps) are let go by a class's `endOfScene()` when that scene goes, so none outlives it.
+  void addSceneStatics(void (*drop)()) { sceneEnds_.push_back(drop); }
+  void endOfScene() const {
+    for (auto d : sceneEnds_) d();
+  }
 
   const ScriptType* find(const std::string& name) const {
     auto it = types_.find(name);
@@ -33,6 +40,7 @@ class ScriptRegistry {
  private:
   std::unordered_map<std::string, const ScriptType*> types_;
   std::vector<void (*)()> resets_;
+  std::vector<void (*)()> sceneEnds_;
 };
 
 }  // namespace engine
