@@ -31,6 +31,7 @@ struct DrawSprite {
   Rgba color;
   Space space = Space::World;
   ClipRect clip;  // UI only
+  int layer = 0;  // place in its space's back-to-front order, shared with the texts
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -46,6 +47,7 @@ struct DrawText {
   float wrapWidth = 0;   // in its space's units; 0: lines are only broken at '\n'
   Space space = Space::Ui;
   ClipRect clip;  // UI only
+  int layer = 0;  // a text draws over the sprites of lower layers, under those of higher ones
 };
 
 // A soft tinted glow, added over the world.

@@ -50,7 +50,9 @@ void Engine::buildRenderList(RenderList& out) const {
   std::sort(world.begin(), world.end(), backToFront);
   std::sort(ui.begin(), ui.end(), backToFront);
   auto emit = [&](const std::vector<Keyed>& list, Space space, std::vector<DrawSprite>& sprites, std::vector<DrawText>& texts) {
+    int layer = 0;
     for (const Keyed& k : list) {
+      ++layer;
       const Entity& e = *k.e;
       Vec3 p = e.position() + e.shakeOffset;
       Vec3 s = e.worldScale();
@@ -82,6 +84,7 @@ void Engine::buildRenderList(RenderList& out) const {
         d.flipX = e.sprite->flipX;
         d.space = space;
         d.clip = clip;
+        d.layer = layer;
         sprites.push_back(std::move(d));
       }
       if (e.label && e.label->enabled && !e.label->text.empty()) {
@@ -99,6 +102,7 @@ void Engine::buildRenderList(RenderList& out) const {
         t.bold = e.label->bold;
         t.space = space;
         t.clip = clip;
+        t.layer = layer;
         texts.push_back(std::move(t));
       }
     }

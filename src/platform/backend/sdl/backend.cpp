@@ -276,8 +276,7 @@ void Backend::draw(const RenderList& list) {
   SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), 255);
   SDL_RenderFillRect(renderer_, nullptr);
 
-  for (const DrawSprite& s : list.worldSprites) drawSprite(s, f);
-  for (const DrawText& t : list.worldTexts) drawText(t, f);
+  inLayers(list.worldSprites, list.worldTexts, [&](const DrawSprite& s) { drawSprite(s, f); }, [&](const DrawText& t) { drawText(t, f); });
   for (const DrawLight& l : list.lights) drawLight(l, f);
   ClipRect current;
   // A panel's content is cut to the panel's window; everything else to the picture.
@@ -297,18 +296,32 @@ void Backend::draw(const RenderList& list) {
     if (cut.w <= 0 || cut.h <= 0) cut = {-1, -1, 1, 1};
     SDL_RenderSetClipRect(renderer_, &cut);
   };
-  for (const DrawSprite& s : list.uiSprites) {
-    clipTo(s.clip);
-    drawSprite(s, f);
-  }
-  for (const DrawText& t : list.uiTexts) {
-    clipTo(t.clip);
-    drawText(t, f);
-  }
+  inLayers(
+      list.uiSprites, list.uiTexts,
+      [&](const DrawSprite& s) {
+        clipTo(s.clip);
+        drawSprite(s, f);
+      },
+      [&](const DrawText& t) {
+        clipTo(t.clip);
+        drawText(t, f);
+      });
   clipTo({});
   for (const DrawSprite& s : list.overlaySprites) drawSprite(s, f);
   for (const DrawText& t : list.overlayTexts) drawText(t, f);
   for (const DrawBox& b : list.boxes) drawBox(b, f);
+}
+
+template <class DrawS, class DrawT>
+void Backend::inLayers(const std::vector<DrawSprite>& sprites, const std::vector<DrawText>& texts, DrawS&& sprite, DrawT&& text) {
+  // Both lists are back to front; a panel's sprite covers the texts of what lies under it.
+  std::size_t i = 0, k = 0;
+  while (i < sprites.size() || k < texts.size()) {
+    if (k == texts.size() || (i < sprites.size() && sprites[i].layer <= texts[k].layer))
+      sprite(sprites[i++]);
+    else
+      text(texts[k++]);
+  }
 }
 
 void Backend::drawBox(const DrawBox& b, const Frame& f) {

@@ -86,6 +86,8 @@ class Backend {
   void drawText(const DrawText& t, const Frame& f);
   void drawLight(const DrawLight& l, const Frame& f);
   void drawBox(const DrawBox& b, const Frame& f);
+  template <class DrawS, class DrawT>
+  void inLayers(const std::vector<DrawSprite>& sprites, const std::vector<DrawText>& texts, DrawS&& sprite, DrawT&& text);
   const Sprite* findSprite(const std::string& name);
   void freeAtlases();
   SDL_Texture* glowTexture(SDL_Rect& src);
