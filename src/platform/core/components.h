@@ -1,6 +1,7 @@
 #pragma once
 // The built-in components an entity may carry. Each is plain data that the frame loop,
 // the renderer or the audio sink reads; the game sets them through these fields.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ struct TextLabel {
   LabelAlign align = LabelAlign::Center;
   bool bold = false;
   float wrapWidth = 0;  // virtual pixels; longer lines wrap inside it. 0: no wrapping
+  std::optional<int> sortingOrder;  // for a label with no sprite under it to take its place from
 };
 
 struct AudioSource {

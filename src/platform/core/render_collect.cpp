@@ -11,6 +11,30 @@ TextAlign alignOf(LabelAlign a) {
   return a == LabelAlign::Left ? TextAlign::Left : a == LabelAlign::Right ? TextAlign::Right : TextAlign::Center;
 }
 
+// A label without a sprite of its own is drawn on what carries it: the sprite of its nearest
+// ancestor, or else the highest of the sprites that come before it among its siblings (a
+// panel's background), so a caption sits on its panel and goes under what covers the panel.
+int drawOrder(const Entity& e) {
+  if (!e.sprite && e.label && e.label->sortingOrder) return *e.label->sortingOrder;
+  for (const Entity* at = &e; at; at = at->parent().get()) {
+    if (at->sprite) return at->sprite->sortingOrder;
+    const Entity* parent = at->parent().get();
+    if (!parent) break;
+    bool found = false;
+    int best = 0;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      const Entity* sibling = parent->child(i).get();
+      if (sibling == at) break;
+      if (sibling->sprite && (!found || sibling->sprite->sortingOrder > best)) {
+        best = sibling->sprite->sortingOrder;
+        found = true;
+      }
+    }
+    if (found) return best;
+  }
+  return 0;
+}
+
 struct Keyed {
   int order;
   float z;
@@ -37,7 +61,7 @@ void Engine::buildRenderList(RenderList& out) const {
     Vec3 p = e->position();
     bool isUi = e->space() == EntitySpace::Ui;
     if ((e->sprite && e->sprite->enabled && !e->sprite->sprite.empty()) || (e->label && e->label->enabled && !e->label->text.empty()))
-      (isUi ? ui : world).push_back({e->sprite ? e->sprite->sortingOrder : 0, p.z, i, e});
+      (isUi ? ui : world).push_back({drawOrder(*e), p.z, i, e});
     if (e->light && e->light->enabled && !isUi)
       out.lights.push_back({p.x, p.y, e->light->range, e->light->color, e->light->intensity});
   }
