@@ -156,3 +156,25 @@ TEST_F(MissionMap, TheFirstMissionsContinueOpensMissionTwoAndReturnsToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A locked mission still shows its number: the label is drawn over the padlock's grey disk.
+TEST_F(MissionMap, EveryMissionNumberIsDrawnOverItsLock) {
+  Session& s = start("missionScene 1", 0);
+  s.frame();
+  engine::RenderList list;
+  s.engine().buildRenderList(list);
+  int checked = 0;
+  for (const auto& lock : list.uiSprites) {
+    if (lock.sprite != "map/lock") continue;
+    for (const auto& number : list.uiTexts)
+      if (std::abs(number.x - lock.x) < 1e-3f && std::abs(number.y - lock.y) < 0.2f) {
+        EXPECT_GT(number.layer, lock.layer) << "mission " << number.text << " is hidden by its lock";
+        ++checked;
+      }
+  }
+  EXPECT_EQ(checked, 59) << "every locked mission of a fresh map, on every page";
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ class Contrast : public ::testing::Test {
           if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)
             ink.push_back({luminance(b.r / 255.0, b.g / 255.0, b.b / 255.0), luminance(a.r / 255.0, a.g / 255.0, a.b / 255.0)});
         }
-      if (ink.empty()) return;  // covered by what is drawn over it
+      if (ink.empty()) return;  // under a panel or card in front of it
       std::vector<double> beneath, drawn;
       for (auto [b, d] : ink) beneath.push_back(b);
       std::nth_element(beneath.begin(), beneath.begin() + static_cast<long>(beneath.size() / 2), beneath.end());

@@ -11,28 +11,33 @@ TextAlign alignOf(LabelAlign a) {
   return a == LabelAlign::Left ? TextAlign::Left : a == LabelAlign::Right ? TextAlign::Right : TextAlign::Center;
 }
 
-// A label without a sprite of its own is drawn on what carries it: the sprite of its nearest
-// ancestor, or else the highest of the sprites that come before it among its siblings (a
-// panel's background), so a caption sits on its panel and goes under what covers the panel.
+// A label without a sprite of its own is drawn over what carries it: over the sprites that
+// come before it among its siblings (a panel's background, a button's lock) and over its
+// nearest ancestor with a sprite, so a caption sits on its panel and goes under what covers
+// the panel. A label may also name its own order.
 int drawOrder(const Entity& e) {
-  if (!e.sprite && e.label && e.label->sortingOrder) return *e.label->sortingOrder;
+  if (e.sprite) return e.sprite->sortingOrder;
+  if (e.label && e.label->sortingOrder) return *e.label->sortingOrder;
+  bool found = false;
+  int best = 0;
+  auto take = [&](int order) {
+    best = found ? std::max(best, order) : order;
+    found = true;
+  };
   for (const Entity* at = &e; at; at = at->parent().get()) {
-    if (at->sprite) return at->sprite->sortingOrder;
+    if (at != &e && at->sprite) {
+      take(at->sprite->sortingOrder);
+      break;
+    }
     const Entity* parent = at->parent().get();
     if (!parent) break;
-    bool found = false;
-    int best = 0;
     for (int i = 0; i < parent->childCount(); ++i) {
       const Entity* sibling = parent->child(i).get();
       if (sibling == at) break;
-      if (sibling->sprite && (!found || sibling->sprite->sortingOrder > best)) {
-        best = sibling->sprite->sortingOrder;
-        found = true;
-      }
+      if (sibling->sprite) take(sibling->sprite->sortingOrder);
     }
-    if (found) return best;
   }
-  return 0;
+  return best;
 }
 
 struct Keyed {
