@@ -75,15 +75,15 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
     if (!e->alive() || !e->activeInHierarchy()) continue;
     if (e->name.rfind("waitchair", 0) == 0) waitChairs.push_back(e->ref());
   }
-  std::map<const Entity*, Vec3> positions;
+  std::map<EntityRef, Vec3> positions;
   for (size_t i = 0; i < scene.entityCount(); ++i) {
     Entity* e = scene.at(i);
     if (!e->alive() || !e->activeInHierarchy() || !e->collider || !e->animator || e->name.rfind("patient", 0) != 0) continue;
     Seen::Patient p;
     p.ref = e->ref();
     p.at = e->position();
-    positions[e] = p.at;
-    auto last = lastPositions_.find(e);
+    positions[p.ref] = p.at;
+    auto last = lastPositions_.find(p.ref);
     p.moving = last == lastPositions_.end() || flatDistance(last->second, p.at) > 1e-4f;
     if (EntityRef bubble = e->child(1); bubble && bubble->activeInHierarchy()) p.bubble = bubble->tag;
     if (EntityRef bar = e->child(0); bar && bar->activeInHierarchy())
@@ -97,8 +97,8 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
   if (EntityRef n = scene.find("nurse")) {
     seen.nurseRef = n;
     Vec3 at = n->position();
-    positions[n.get()] = at;
-    auto last = lastPositions_.find(n.get());
+    positions[n] = at;
+    auto last = lastPositions_.find(n);
     seen.nurseMoving = last == lastPositions_.end() || flatDistance(last->second, at) > 1e-4f;
     seen.nurseTreating = n->animator && n->animator->controller() == "treatment_0";
     if (EntityRef cupboard = scene.find("cupboard")) seen.nurseAtCupboard = !seen.nurseMoving && std::abs(at.x - cupboard->position().x) < 0.5f && at.y > 1.0f;

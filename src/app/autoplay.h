@@ -25,5 +25,7 @@ class Autoplayer {
   engine::EntityRef selected_;       // the patient tapped last, to be sent to...
   engine::EntityRef destination_;    // ...this station with the next tap
   std::map<std::string, long long> claimedUntil_;   // stations a patient was just sent to
-  std::map<const engine::Entity*, engine::Vec3> lastPositions_;
+  // Where each character stood last frame, by handle: a new patient never inherits the
+  // place of one that left.
+  std::map<engine::EntityRef, engine::Vec3> lastPositions_;
 };

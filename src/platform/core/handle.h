@@ -39,6 +39,8 @@ class Ref<Entity> {
   Entity* operator->() const;  // faults when none
   Entity& operator*() const { return *operator->(); }
   bool operator==(const Ref& o) const { return index_ == o.index_ && gen_ == o.gen_; }
+  // Any fixed order, so handles can key a map that outlives the entities.
+  bool operator<(const Ref& o) const { return index_ != o.index_ ? index_ < o.index_ : gen_ < o.gen_; }
 
  private:
   static constexpr uint32_t kNone = 0xffffffffu;
