@@ -50,7 +50,7 @@ add_custom_command(
 add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png")
 
 # Tests of the tool itself, and of the built manifest against the names the game uses.
-option(ART_TESTS "Build the art tool's tests" ON)
+option(ART_TESTS "Build the art tool's tests" ${HOSPITAL_TESTS})
 if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests")
   find_package(GTest QUIET)
   if(GTest_FOUND)

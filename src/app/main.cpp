@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/install_paths.h"
 #include "app/options.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
@@ -14,7 +15,7 @@ namespace {
 int listScenes() {
   engine::SceneCatalogue catalogue;
   std::string error;
-  if (!catalogue.load(std::string(HOSPITAL_DATA_DIR) + "/scenes/catalogue.json", error)) {
+  if (!catalogue.load(gameDataDir() + "/scenes/catalogue.json", error)) {
     std::cerr << "hospital: " << error << "\n";
     return 2;
   }

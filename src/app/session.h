@@ -12,6 +12,7 @@
 
 #include "app/autoplay.h"
 #include "app/input_script.h"
+#include "app/install_paths.h"
 #include "platform/platform.h"
 
 struct SessionOptions {
@@ -19,8 +20,8 @@ struct SessionOptions {
   int mission = -1;  // -1: leave the program-start value
   uint32_t seed = 1;
   std::string prefsDir;  // empty: preferences in memory only
-  std::string dataDir = HOSPITAL_DATA_DIR;
-  std::string assetsDir = HOSPITAL_ASSETS_DIR;
+  std::string dataDir = gameDataDir();
+  std::string assetsDir = gameAssetsDir();
   engine::AudioSink* audio = nullptr;
   engine::Device* device = nullptr;  // none: links and shares are only logged
   engine::AdvertNetworks* adverts = nullptr;  // none: the desktop stand-in
