@@ -208,6 +208,7 @@ void BedMechanics::checkTreatment() {
   n.animator->enabled = true;
   nurse::_IsonTreatment = true;
   n.animator->setController("treatment_0");
+  n.sprite->flipX = rules_.flipWhileLying;  // she reaches towards the head, as the lying look faces
   destroy(icon);
   EntityRef p = *f_.patient;
   Move& m = record(p);

@@ -173,6 +173,7 @@ void ChairMechanics::CheckTreatmentPoint() {
   n.animator->enabled = true;
   nurse::_IsonTreatment = true;
   n.animator->setController("treatment_0");
+  n.sprite->flipX = false;  // the treatment reaches to her left, where the chair's patient sits
   destroy(*f_.currentDisease);
   if (f_.tutorialflow) *f_.tutorialflow = true;
   *f_.tapLock = false;
