@@ -2,6 +2,7 @@
 // language the game speaks is stored as its code, any other stores nothing, and later
 // starts never look at the device again. The device names its language as the system's
 // locale says.
+#include "app/headless_run.h"
 #include "app/options.h"
 #include "language_fixture.h"
 #include "platform/services/device_language.h"
@@ -79,11 +80,14 @@ TEST(DeviceLanguageNames, ChineseIsNamedByItsWritingAndOtherLanguagesByTheirEngl
     EXPECT_EQ(engine::languageNameOf(c.language, c.region), c.name) << c.language << " / " << c.region;
 }
 
-TEST(DeviceLanguageOption, TheCommandLineGivesAnyNameAndWantsOne) {
+TEST_F(FirstRun, TheCommandLineGivesAHeadlessRunItsDeviceLanguage) {
   std::string error;
-  auto o = parseOptions({"--headless", "--seconds", "1", "--device-language", "Klingon"}, error);
+  auto o = parseOptions({"--headless", "--scene", "menu", "--seconds", "0.1", "--prefs", prefsDir(), "--device-language", "Japanese"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->deviceLanguage, "Klingon");
+  ASSERT_EQ(runHeadless(*o), 0);
+  engine::Prefs stored;
+  stored.open(prefsDir());
+  EXPECT_EQ(stored.getString("Language"), "ja");
   EXPECT_FALSE(parseOptions({"--device-language"}, error));
   EXPECT_NE(error.find("--device-language needs a value"), std::string::npos) << error;
 }
