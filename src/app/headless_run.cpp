@@ -13,6 +13,7 @@ int runHeadless(const Options& o) {
   so.prefsDir = o.prefsDir;
   if (!o.dataDir.empty()) so.dataDir = o.dataDir;
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
+  so.deviceLanguage = o.deviceLanguage;
   so.advertsFill = o.adverts;  // without it headless timings are the game's alone
   std::unique_ptr<Session> session;
   std::ofstream record;

@@ -23,7 +23,7 @@ const char* usageText() {
   return "usage: hospital [--headless] [--scene NAME] [--mission N] [--seconds S] [--seed K]\n"
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
-         "                [--data DIR] [--assets DIR] [--adverts]\n";
+         "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -92,6 +92,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return std::nullopt;
+    } else if (a == "--device-language") {
+      if (!value(o.deviceLanguage)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

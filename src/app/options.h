@@ -23,6 +23,7 @@ struct Options {
   bool tapAreas = false;  // outline what a tap can reach
   bool adverts = false;  // headless: the desktop advert stand-in fills requests
   std::string dataDir, assetsDir;
+  std::string deviceLanguage;  // the device language the game is told, instead of the system's
 };
 
 // Parses argv; on a bad argument returns nullopt with a one-line reason in `error`.

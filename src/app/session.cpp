@@ -29,6 +29,7 @@ Session::Session(const SessionOptions& o) {
   config.advertsFill = o.advertsFill;
   config.advertSettings = o.advertSettings;
   config.device = o.device;
+  config.deviceLanguage = o.deviceLanguage;
   engine_ = std::make_unique<Engine>(config);
   std::string error;
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;

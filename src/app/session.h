@@ -24,6 +24,7 @@ struct SessionOptions {
   std::string assetsDir = gameAssetsDir();
   engine::AudioSink* audio = nullptr;
   engine::Device* device = nullptr;  // none: links and shares are only logged
+  std::string deviceLanguage;        // reported instead of the device's own language
   engine::AdvertNetworks* adverts = nullptr;  // none: the desktop stand-in
   bool advertsFill = false;                   // the stand-in fills requests (else never)
   std::string advertSettings;                 // empty: the data folder's

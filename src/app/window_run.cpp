@@ -24,6 +24,7 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.audio = audio;
   so.device = device;
+  so.deviceLanguage = o.deviceLanguage;
   so.advertsFill = true;
   return so;
 }

@@ -23,6 +23,18 @@ void moveDialog(EntityRef dialog, Vec3 to) {
 
 void showOverlay(bool on) { spriteOf(*find("Black"))->enabled = on; }
 
+struct DeviceLanguage {
+  const char* name;
+  const char* code;
+};
+
+constexpr DeviceLanguage kDeviceLanguages[] = {
+    {"English", "en"},  {"ChineseSimplified", "zh-CHS"}, {"ChineseTraditional", "zh-CHT"}, {"French", "fr"},
+    {"German", "de"},   {"Hindi", "hi"},                 {"Italian", "it"},                 {"Japanese", "ja"},
+    {"Korean", "ko"},   {"Polish", "pl"},                {"Portuguese", "pt"},              {"Russian", "ru"},
+    {"Spanish", "es"},  {"Thai", "th"},                  {"Vietnamese", "vi"},
+};
+
 }  // namespace
 
 void MenuScript::declare(ScriptDecl<MenuScript>& d) {
@@ -51,13 +63,26 @@ void MenuScript::declare(ScriptDecl<MenuScript>& d) {
 void MenuScript::start() {
   langManager = &localisation();
   myscene = game().activeSceneName();
+  // Only the very first start looks at the device; later ones keep what the player has.
+  if (prefs().getInt("deflang") == 0) {
+    prefs().setInt("deflang", 1);
+    defaultlang = deviceLanguage();
+    myDefault();
+  }
   langManager->setCurrentLanguage(prefs().getString("Language"));
   localiseTexts();
   loadResumeAdvert();
 }
 
+void MenuScript::myDefault() {
+  for (const DeviceLanguage& l : kDeviceLanguages)
+    if (defaultlang == l.name) prefs().setString("Language", l.code);
+}
+
 void MenuScript::update() {
-  for (auto* label : {&exitb, &exit2, &app}) (*label)->font = otherFont;
+  const bool hindi = prefs().getString("Language") == "hi";
+  if (hindi) logDebug("menu: the dialog labels in the Hindi font");
+  for (auto* label : {&exitb, &exit2, &app}) (*label)->font = hindi ? hindiFont : otherFont;
   // Again every frame, so that a language picked on the panel shows at once.
   localiseTexts();
   if (game().backDown() && !LanguageController::_exitControl) Exit();

@@ -1,7 +1,8 @@
 #pragma once
-// The main menu: keeps the exit dialog's texts in the current language, opens and closes
-// the exit dialog (also by the back key), and handles play, more games, rate, share and
-// the privacy policy. Its resume hook may show the app-open advert.
+// The main menu: on the very first run takes the game's language from the device's, keeps
+// the exit dialog's texts in the current language and font, opens and closes the exit
+// dialog (also by the back key), and handles play, more games, rate, share and the privacy
+// policy. Its resume hook may show the app-open advert.
 #include <string>
 
 #include "platform/platform.h"
@@ -34,6 +35,8 @@ class MenuScript : public engine::ScriptOf<MenuScript> {
   void OnshareClick();
   void privacyPolicy();
   engine::Task TakeScreenshotAndShare();
+  // Stores the language code of the device language `defaultlang`, if the game has it.
+  void myDefault();
 
  private:
   void localiseTexts();

@@ -1,5 +1,7 @@
 #include "menu/register.h"
 
+#include "menu/FontChangeScript.h"
+#include "menu/GameName.h"
 #include "menu/LanguageController.h"
 #include "menu/MenuScript.h"
 #include "menu/ShareToast.h"
@@ -7,6 +9,7 @@
 #include "menu/musicManager.h"
 #include "menu/setting.h"
 #include "menu/soundmanager.h"
+#include "menu/test.h"
 #include "screens/SplashScreen.h"
 
 void registerMenuScripts() {
@@ -18,5 +21,8 @@ void registerMenuScripts() {
   r.add<musicManager>();
   r.add<SoundController>();
   r.add<ShareToast>();
-  r.addStatics(&LanguageController::resetStatics);
+  r.add<LanguageController>();
+  r.add<GameName>();
+  r.add<FontChangeScript>();
+  r.add<test>();
 }

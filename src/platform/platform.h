@@ -25,6 +25,7 @@ inline Localisation& localisation() { return game().localisation(); }
 inline const std::string& setting(const std::string& group, const std::string& name) { return game().settings().text(group, name); }
 inline void openLink(const std::string& url) { game().device().openLink(url); }
 inline void share(const ShareRequest& request, ShareDone done) { game().device().share(request, std::move(done)); }
+inline std::string deviceLanguage() { return game().deviceLanguage(); }
 // The advert SDKs of the run, their deployment settings, and the one app-open package.
 inline AdvertNetworks& adverts() { return game().adverts(); }
 inline const AdvertSettings& advertSettings() { return game().advertSettings(); }

@@ -107,6 +107,7 @@ TEST_F(Contrast, EveryTextOfEveryScreenReadsAtFourAndAHalfToOne) {
       {"the last seconds of a mission", "02", 2, 71.75},
       {"points rising from a leaving patient", "02", 2, 31.3,
        "1 tap thermometer\n2.5 tap stethoscope\n15 tap tag:sick\n17.25 tap DaigonistChair\n22 tap DaigonistChair\n"},
+      {"the menu with the language panel open", "menu", -1, 1, "0.2 tap langChange\n"},
   };
   for (const Screen& c : screens) {
     SessionOptions o;

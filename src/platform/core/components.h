@@ -60,6 +60,9 @@ struct TextLabel {
   bool bold = false;
   float wrapWidth = 0;  // virtual pixels; longer lines wrap inside it. 0: no wrapping
   std::optional<int> sortingOrder;  // for a label with no sprite under it to take its place from
+  // The language the text is written in, when it is not the current one (a language's own
+  // name on a list of languages): it picks the font where scripts share letters (CJK).
+  std::string language;
 };
 
 struct AudioSource {

@@ -34,6 +34,7 @@ struct EngineConfig {
   uint32_t seed = 1;
   AudioSink* audio = nullptr;  // none: silent
   Device* device = nullptr;    // none: links and shares are only logged
+  std::string deviceLanguage;  // the device language to report instead of the device's own
   // The advert SDKs (a test's scripted set); none: the desktop stand-in, which fills
   // requests at the configured rate only when `advertsFill` is set, and else never.
   AdvertNetworks* adverts = nullptr;
@@ -96,6 +97,8 @@ class Engine {
   Localisation& localisation() { return localisation_; }
   AudioSink& audio() { return *audio_; }
   Device& device() { return *device_; }
+  // The name of the device's language ("German"), or the one the run was given instead.
+  std::string deviceLanguage() const { return config_.deviceLanguage.empty() ? device_->language() : config_.deviceLanguage; }
   const Settings& settings() const { return settings_; }
   Tweens& tweens() { return tweens_; }
   // The advert SDKs of this run, their settings, the app-open package over them, and the

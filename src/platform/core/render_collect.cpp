@@ -119,7 +119,7 @@ void Engine::buildRenderList(RenderList& out) const {
       if (e.label && e.label->enabled && !e.label->text.empty()) {
         DrawText t;
         t.text = e.label->text;
-        t.language = localisation_.currentLanguage();
+        t.language = e.label->language.empty() ? localisation_.currentLanguage() : e.label->language;
         t.x = p.x;
         t.y = p.y;
         // Font sizes are virtual pixels of line height.

@@ -220,7 +220,7 @@ class Loader {
 
   void label(const std::string& file, const std::string& at, const json& v, Entity& e) {
     e.label = std::make_unique<TextLabel>();
-    keys(file, at, v, {"text", "font", "fontSize", "color", "align", "bold", "enabled", "wrapWidth", "order"}, [&](const std::string& k, const json& x, const std::string& p) {
+    keys(file, at, v, {"text", "font", "fontSize", "color", "align", "bold", "enabled", "wrapWidth", "order", "language"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "text") e.label->text = x.get<std::string>();
       if (k == "font") e.label->font = x.get<std::string>();
       if (k == "fontSize") e.label->fontSize = x.get<int>();
@@ -228,6 +228,7 @@ class Loader {
       if (k == "bold") e.label->bold = x.get<bool>();
       if (k == "wrapWidth") e.label->wrapWidth = x.get<float>();
       if (k == "order") e.label->sortingOrder = x.get<int>();
+      if (k == "language") e.label->language = x.get<std::string>();
       if (k == "enabled") e.label->enabled = x.get<bool>();
       if (k == "align") {
         if (x == "left") e.label->align = LabelAlign::Left;

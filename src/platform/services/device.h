@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the device beyond the screen: opening a link in the browser or
-// store, and the share sheet. The headless device only writes what it was asked to the
-// log; the SDL backend has one that really opens links and copies shares.
+// store, the share sheet, and the device's language. The headless device only writes what
+// it was asked to the log and knows no language; the SDL backend has one that really opens
+// links, copies shares and reads the system's preferred locales.
 #include <functional>
 #include <string>
 
@@ -26,6 +27,9 @@ class Device {
   virtual void openLink(const std::string& url) = 0;
   // `done` is called on the main thread, at the latest before the next frame starts.
   virtual void share(const ShareRequest& request, ShareDone done) = 0;
+  // The device's language as languageNameOf (device_language.h) names it; empty when the
+  // device tells none.
+  virtual std::string language() const { return {}; }
 };
 
 class LoggingDevice final : public Device {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/services/device_language.h"
+
 namespace engine::sdl {
 
 void SdlDevice::openLink(const std::string& url) {
@@ -17,6 +19,14 @@ void SdlDevice::share(const ShareRequest& request, ShareDone done) {
     outcome = {std::string("Failed: ") + SDL_GetError(), "", false};
   }
   if (done) done(outcome);
+}
+
+std::string SdlDevice::language() const {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return "Unknown";
+  std::string name = locales[0].language ? languageNameOf(locales[0].language, locales[0].country ? locales[0].country : "") : "Unknown";
+  SDL_free(locales);
+  return name;
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
 // Links and shares on a desktop: links open in the desktop's browser; a share puts its
-// subject, text and link on the clipboard for the player to paste where they like.
+// subject, text and link on the clipboard for the player to paste where they like. The
+// language is the first of the system's preferred locales.
 #include "platform/services/device.h"
 
 namespace engine::sdl {
@@ -9,6 +10,7 @@ class SdlDevice final : public Device {
  public:
   void openLink(const std::string& url) override;
   void share(const ShareRequest& request, ShareDone done) override;
+  std::string language() const override;
 };
 
 }  // namespace engine::sdl

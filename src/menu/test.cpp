@@ -1,0 +1,14 @@
+#include "menu/test.h"
+
+using namespace engine;
+
+void test::declare(ScriptDecl<test>& d) {
+  d.field("nm", &test::nm).field("hindiFont", &test::hindiFont).field("otherFont", &test::otherFont);
+}
+
+void test::start() {
+  nm = labelOf(self());
+  langManager = &localisation();
+  nm->font = prefs().getString("Language") == "hi" ? hindiFont : otherFont;
+  nm->text = langManager->text("ok");
+}
