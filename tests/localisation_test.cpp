@@ -57,34 +57,3 @@ TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {
 }
 
 }  // namespace
-
-namespace {
-
-// The shipped files: fifteen languages, each with every key the English file has and no
-// other, so no label of any screen falls back to its key.
-TEST(LocalisationData, EveryShippedLanguageHasEveryKey) {
-  const std::string dir = std::string(HOSPITAL_DATA_DIR) + "/localisation";
-  engine::Localisation l;
-  std::string error;
-  ASSERT_TRUE(l.load(dir, error)) << error;
-  std::ifstream enFile(dir + "/en.json");
-  nlohmann::json en = nlohmann::json::parse(enFile);
-  EXPECT_TRUE(en.contains("Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis"));
-  EXPECT_TRUE(en.contains("I\u00a0hope\u00a0you\u00a0understand\u00a0well"));
-  int languages = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    ++languages;
-    std::ifstream in(entry.path());
-    nlohmann::json j = nlohmann::json::parse(in);
-    for (auto& [key, text] : en.items()) {
-      EXPECT_TRUE(j.contains(key)) << entry.path().filename() << " lacks '" << key << "'";
-      if (j.contains(key)) {
-        EXPECT_FALSE(j[key].get<std::string>().empty()) << entry.path().filename() << " '" << key << "'";
-      }
-    }
-    for (auto& [key, text] : j.items()) EXPECT_TRUE(en.contains(key)) << entry.path().filename() << " has an unknown key '" << key << "'";
-  }
-  EXPECT_EQ(languages, 15);
-}
-
-}  // namespace

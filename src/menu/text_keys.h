@@ -1,0 +1,27 @@
+#pragma once
+// Every key the game looks up in the localisation files, exactly as it looks them up: some
+// word gaps are no-break spaces. Each language file holds these keys and no others.
+#include <array>
+#include <string_view>
+
+inline constexpr std::array<std::string_view, 14> kTextKeys = {
+    "ok",
+    "continue",
+    "exit",
+    "do you want to exit",
+    "more app",
+    "Level's",
+    "Pharamacy",
+    "total",
+    "It's your firstday,right ?",
+    "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis",
+    "Tap\u00a0the\u00a0equipment",
+    "Go\u00a0to\u00a0patient",
+    "major problem",
+    "I\u00a0hope\u00a0you\u00a0understand\u00a0well",
+};
+
+// The fifteen language codes, one file each.
+inline constexpr std::array<std::string_view, 15> kLanguageCodes = {
+    "en", "zh-CHS", "zh-CHT", "fr", "de", "hi", "it", "ja", "ko", "pl", "pt", "ru", "es", "th", "vi",
+};
