@@ -45,6 +45,25 @@ TEST_F(Effects, EachWaveHasItsShapeAndAnUnknownOneIsConstant) {
   EXPECT_NEAR(flick().evalWave(), 2.5f, 1e-6) << "an unknown wave holds at amplitude plus offset";
 }
 
+TEST_F(Effects, NoiseHoldsSteadyAndNowAndThenJumpsWithinItsBounds) {
+  Session& s = start("effects", 0, 1, kFixtures);
+  flick().waveFunction = Flick::noise;
+  flick().amplitude = 0.3f;
+  flick().offset = 0.6f;
+  int steady = 0, jumps = 0;
+  for (int i = 0; i < 20000; ++i) {
+    float w = flick().evalWave();
+    EXPECT_GE(w, 0.3f - 1e-5f);
+    EXPECT_LE(w, 0.9f + 1e-5f);
+    (std::abs(w - 0.9f) < 1e-6f ? steady : jumps)++;
+  }
+  // 49 draws in 1000 jump, on average.
+  EXPECT_GT(jumps, 700);
+  EXPECT_LT(jumps, 1300);
+  EXPECT_GT(steady, 18000);
+  s.frame();
+}
+
 TEST_F(Effects, TheWaveDrivesIntensityAndOnlyTheChosenChannel) {
   Session& s = start("effects", 0, 1, kFixtures);
   s.frame();

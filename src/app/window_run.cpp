@@ -25,7 +25,9 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   so.audio = audio;
   so.device = device;
   so.deviceLanguage = o.deviceLanguage;
-  so.advertsFill = true;
+  // A screenshot is of game time, like a headless run: adverts only when asked for, so an
+  // input file reaches the same frame in both.
+  so.advertsFill = o.screenshotFile.empty() || o.adverts;
   return so;
 }
 
