@@ -227,6 +227,32 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
   return true;
 }
 
+float Backend::textWidth(const DrawText& t, float pictureHeight) {
+  const float unit = pictureHeight / 2;  // UI units to pixels
+  const int pointSize = fonts_->pointSizeForLineHeight(t.size * unit);
+  const TextCache::Label& label = text_->get(t.text, t.language, pointSize, t.bold, static_cast<int>(t.wrapWidth * unit));
+  float widest = 0;
+  for (const TextCache::Line& line : label.lines) widest = std::max(widest, static_cast<float>(line.w));
+  return widest;
+}
+
+std::u32string Backend::missingGlyphs(std::string_view text, std::string_view language) {
+  std::vector<TextRun> runs;
+  splitRuns(text, language, [this](FontFace face, char32_t c) { return fonts_->covers(face, c); }, runs);
+  std::u32string missing;
+  for (const TextRun& run : runs)
+    for (std::size_t i = run.begin; i < run.end;) {
+      const auto b0 = static_cast<unsigned char>(text[i]);
+      std::size_t len = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
+      char32_t c = len == 1 ? b0 : (b0 & (0x7F >> len));
+      for (std::size_t k = 1; k < len && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      i += len;
+      // Spaces and joiners draw nothing in any font.
+      if (c > 0x20 && c != 0xA0 && c != 0x200B && c != 0x200C && c != 0x200D && !fonts_->covers(run.face, c)) missing.push_back(c);
+    }
+  return missing;
+}
+
 bool Backend::spriteSize(const std::string& name, float& wUnits, float& hUnits) const {
   auto it = spriteIndex_.find(name);
   if (it == spriteIndex_.end()) return false;

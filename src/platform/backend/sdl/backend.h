@@ -57,6 +57,13 @@ class Backend {
   AudioSink& audio();
   SdlAudio& sdlAudio() { return *audio_; }
 
+  // How wide a label draws, in pixels of a `pictureHeight` tall picture: its widest line
+  // once wrapped (a UI text's size and wrap width are in UI units).
+  float textWidth(const DrawText& t, float pictureHeight = 720);
+  // The characters of `text` that no font of its runs has a glyph for (they would show as
+  // empty boxes).
+  std::u32string missingGlyphs(std::string_view text, std::string_view language);
+
   // A sprite's natural size in world units; false for a name the manifest lacks.
   bool spriteSize(const std::string& name, float& wUnits, float& hUnits) const;
 

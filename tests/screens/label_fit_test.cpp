@@ -1,0 +1,105 @@
+// Every label of every screen, in each of the fifteen languages, laid out with the real fonts:
+// none is wider than the button, pill, card or panel it is drawn on, and every character has a
+// glyph in the font its script uses (no empty boxes).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/session.h"
+#include "menu/text_keys.h"
+#include "platform/backend/sdl/backend.h"
+#include "sdl/test_support.h"
+
+namespace {
+
+struct Screen {
+  const char* what;
+  const char* scene;
+  int mission;
+  double seconds;
+  const char* inputFile = "";  // under tests/data/input
+};
+
+class LabelFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdltest::useDummyDrivers();
+    engine::sdl::WindowOptions wo;
+    wo.offscreen = true;
+    std::string error;
+    backend_ = engine::sdl::Backend::create(wo, error);
+    ASSERT_TRUE(backend_) << error;
+    ASSERT_TRUE(backend_->loadAssets(HOSPITAL_ASSETS_DIR, error)) << error;
+  }
+  // The sprite the text is drawn on: the top-most one under it whose rectangle holds its anchor.
+  const engine::DrawSprite* carrier(const engine::RenderList& list, const engine::DrawText& t, float& halfWidth) {
+    const engine::DrawSprite* best = nullptr;
+    for (const auto& s : list.uiSprites) {
+      if (s.layer > t.layer || s.sprite == "ui/black") continue;
+      float w = 0, h = 0;
+      if (!backend_->spriteSize(s.sprite, w, h)) continue;
+      const float hw = w * 48 * std::abs(s.scaleX) / 360 / 2, hh = h * 48 * std::abs(s.scaleY) / 360 / 2;
+      if (std::abs(t.x - s.x) > hw || std::abs(t.y - s.y) > hh || (best && s.layer < best->layer)) continue;
+      best = &s;
+      halfWidth = hw;
+    }
+    return best;
+  }
+  void checkScreen(const Screen& c, const std::string& language) {
+    sdltest::TempDir prefs;
+    std::ofstream(prefs.file("prefs.json")) << "{\"Language\": \"" << language << "\", \"deflang\": 1, \"Unlockvalue\": 61}";
+    SessionOptions o;
+    o.scene = c.scene;
+    o.mission = c.mission;
+    o.prefsDir = prefs.path();
+    Session s(o);
+    ASSERT_TRUE(s.ok()) << s.error();
+    if (*c.inputFile) {
+      std::string error;
+      auto input = readInputScript(std::string(HOSPITAL_TEST_DATA_DIR) + "/input/" + c.inputFile, error);
+      ASSERT_TRUE(input) << error;
+      s.schedule(*input);
+    }
+    s.runSeconds(c.seconds);
+    engine::RenderList list;
+    s.engine().buildRenderList(list);
+    for (const auto& t : list.uiTexts) {
+      if (std::abs(t.x) > 16.0f / 9 || std::abs(t.y) > 1) continue;  // parked off the picture
+      const std::u32string missing = backend_->missingGlyphs(t.text, t.language);
+      EXPECT_TRUE(missing.empty()) << c.what << " in " << language << ": \"" << t.text << "\" has " << missing.size() << " characters no font draws";
+      float halfWidth = 0;
+      const engine::DrawSprite* under = carrier(list, t, halfWidth);
+      if (!under) continue;  // a free-standing label: nothing to overflow
+      const float w = backend_->textWidth(t) / 360;
+      float left = t.x - w / 2, right = t.x + w / 2;
+      if (t.align == engine::TextAlign::Left) left = t.x, right = t.x + w;
+      if (t.align == engine::TextAlign::Right) left = t.x - w, right = t.x;
+      const float slack = 2.0f / 360;
+      EXPECT_TRUE(left >= under->x - halfWidth - slack && right <= under->x + halfWidth + slack)
+          << c.what << " in " << language << ": \"" << t.text << "\" (" << w * 360 << " px) overflows " << under->sprite << " ("
+          << halfWidth * 720 << " px)";
+    }
+  }
+  std::unique_ptr<engine::sdl::Backend> backend_;
+};
+
+TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
+  const Screen screens[] = {
+      {"the menu", "menu", 0, 0.5},
+      {"the exit dialog", "menu", 0, 1, "exit_dialog.txt"},
+      {"the language panel", "menu", 0, 1, "language_panel.txt"},
+      {"the mission map", "missionScene 1", 0, 0.5},
+      {"a mission under way", "05", 5, 0.5},
+      {"the pause panel", "05", 5, 1.5, "pause.txt"},
+      {"the failure panel", "02", 2, 83},
+      {"the first day's first line", "", 0, 12.9, "first_day.txt"},
+      {"the first day's last line", "", 0, 27.9, "first_day.txt"},
+      {"the first day's final panel", "", 0, 30.6, "first_day.txt"},
+  };
+  for (std::string_view code : kLanguageCodes)
+    for (const Screen& c : screens) checkScreen(c, std::string(code));
+}
+
+}  // namespace
