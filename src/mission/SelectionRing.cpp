@@ -15,7 +15,8 @@ void SelectionRing::update() {
   if (!show) return;
   clock_ += deltaTime();
   Vec3 at = patient->position();
-  self().setPosition({at.x, at.y + feet, at.z});
+  const bool seated = patient->sprite && patient->sprite->sprite.rfind("single/seat_", 0) == 0;
+  self().setPosition({at.x, at.y + (seated ? seatedFeet : feet), at.z});
   float s = 1 + pulse * std::sin(clock_ * 6.0f);
   self().localScale = {s, s, 1};
 }

@@ -7,10 +7,11 @@ class SelectionRing : public engine::ScriptOf<SelectionRing> {
  public:
   static constexpr const char* kTypeName = "SelectionRing";
   static void declare(engine::ScriptDecl<SelectionRing>& d) {
-    d.field("feet", &SelectionRing::feet).field("pulse", &SelectionRing::pulse);
+    d.field("feet", &SelectionRing::feet).field("seatedFeet", &SelectionRing::seatedFeet).field("pulse", &SelectionRing::pulse);
   }
 
-  float feet = -1.2f;   // from the patient's centre to its feet, world units
+  float feet = -1.2f;         // from a standing patient's centre to its feet, world units
+  float seatedFeet = -0.85f;  // the same for one drawn seated (its sprite is centred on the seat)
   float pulse = 0.08f;  // how much the ring breathes
 
   void update() override;
