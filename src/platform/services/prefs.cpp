@@ -1,8 +1,10 @@
 #include "platform/services/prefs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -71,6 +73,7 @@ void Prefs::open(const std::string& dir) {
     return;
   }
   file_ = dir + "/prefs.json";
+  clearLeftovers();
   std::string previous = file_ + ".previous";
   bool present = fs::symlink_status(file_, ec).type() != fs::file_type::not_found;
   if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -94,6 +97,25 @@ void Prefs::open(const std::string& dir) {
   values_.clear();
   unreadable_ = nlohmann::json::object();
   logInfo("preferences: using defaults");
+}
+
+// A save killed half-way leaves its temporary file (and its link to the previous version)
+// behind, named with the writer's process number; those of writers that are gone are removed,
+// while a copy of the game still running keeps its own.
+void Prefs::clearLeftovers() {
+  std::error_code ec;
+  const std::string tmp = fs::path(file_).filename().string() + ".tmp-", link = fs::path(file_).filename().string() + ".previous.new-";
+  for (const auto& entry : fs::directory_iterator(dir_, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::string rest;
+    if (name.rfind(tmp, 0) == 0) rest = name.substr(tmp.size());
+    else if (name.rfind(link, 0) == 0) rest = name.substr(link.size());
+    else continue;
+    const long pid = std::strtol(rest.c_str(), nullptr, 10);
+    if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+    std::error_code removed;
+    fs::remove(entry.path(), removed);
+  }
 }
 
 // Moves a damaged file out of the way under a name no other one has.

@@ -29,6 +29,7 @@ class Prefs {
  private:
   bool readFile(const std::string& path, std::string& problem);
   void setAside(const std::string& problem);
+  void clearLeftovers();
   void save();
   std::string dir_, file_;
   std::map<std::string, std::variant<int, std::string>> values_;
