@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/input_script.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -64,8 +66,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.mission = static_cast<int>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!toDouble(v, o.seconds) || o.seconds < 0) {
-        error = "--seconds takes a number of seconds of 0 or more, not '" + v + "'";
+      if (!toDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kLargestRunSeconds) {
+        error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<long>(kLargestRunSeconds)) + " (one day), not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
