@@ -21,6 +21,15 @@ bool SceneCatalogue::load(const std::string& path, std::string& error) {
       error = path + ": at /scenes/" + name + ": expected an object";
       return false;
     }
+    std::string place = path + ": at /scenes/" + name;
+    if (e.contains("file") && !e["file"].is_string()) {
+      error = place + "/file: expected the name of a scene file";
+      return false;
+    }
+    if (e.contains("overrides") && !e["overrides"].is_object()) {
+      error = place + "/overrides: expected an object of entity paths";
+      return false;
+    }
     CatalogueEntry entry;
     entry.name = name;
     entry.file = e.value("file", "");
