@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::setVerboseLog(options->verbose);
+  if (options->monkey > 0) return runMonkey(*options);
   if (options->headless) return runHeadless(*options);
   return runWindow(*options);
 }

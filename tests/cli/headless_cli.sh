@@ -72,4 +72,10 @@ printf '0.5 tap 100000 -100000\n1 drag -100000 5 99999.5 -5 0.5\n2 tap 0 0\n3 ba
 [ "$(grep -c tap "$work/auto.txt")" -gt 20 ] && grep -q '"ended":"success"' "$work/c" && cmp -s "$work/c" "$work/d" \
   && echo "ok   the autoplayer only taps: its recording replays to the same summary" \
   || { echo "FAIL autoplay record/replay"; cat "$work/c" "$work/d"; fail=1; }
+check "a short monkey run holds every check and prints its count" 0 '^monkey: 3000 events run$' -- \
+  "$bin" --monkey 3000 --seed 3 --prefs "$work/m"
+"$bin" --monkey 300 --seed 3 --prefs "$work/m" 2>/dev/null | tail -1 | grep -q '^{"ended"' \
+  && echo "ok   the monkey's summary is the last line" || { echo "FAIL monkey summary not last"; fail=1; }
+check "the monkey needs at least one event" 2 "--monkey takes a number of events from 1" -- "$bin" --monkey 0
+check "the monkey makes its own input and length" 2 "--monkey makes its own input" -- "$bin" --monkey 10 --seconds 5
 exit $fail
