@@ -98,8 +98,12 @@ class Monkey {
   }
 
   bool step(MonkeyOutcome& out, const InputBatch& batch) {
-    s_.frame(batch);
     Engine& eng = s_.engine();
+    try {
+      s_.frame(batch);
+    } catch (const std::exception& e) {  // escaped every hook's guard: reported as a broken run
+      return report(out, std::string("the frame threw: ") + e.what());
+    }
     if (eng.quitRequested()) {  // the exit dialog's yes: the player opens the game again
       eng.clearQuitRequest();
       eng.loadScene("");
@@ -110,7 +114,12 @@ class Monkey {
       logDebug("monkey: in scene '" + scene_ + "' at frame " + std::to_string(eng.frame()));
     }
     std::string broken = checks_.check(eng);
-    if (broken.empty()) return true;
+    return broken.empty() || report(out, broken);
+  }
+
+  // Always false: the run stops here.
+  bool report(MonkeyOutcome& out, const std::string& broken) {
+    Engine& eng = s_.engine();
     nlohmann::json report;
     report["broken"] = broken;
     report["frame"] = eng.frame();
