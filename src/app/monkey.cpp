@@ -41,33 +41,35 @@ class Monkey {
 
   // One random event, queued for the frames that follow it; returns what it was.
   std::string act() {
-    frames_ = between(1, 30);
-    switch (between(0, 9)) {
-      case 0:
-      case 1: {
-        Vec2 v{uniform(0, kWidth), uniform(0, kHeight)};
-        s_.tapVirtual(v.x, v.y);
-        return "tap at " + at(v);
-      }
-      case 2: {
-        Vec2 a{uniform(0, kWidth), uniform(0, kHeight)}, b{uniform(0, kWidth), uniform(0, kHeight)};
-        Engine& eng = s_.engine();
-        Vec3 wa = eng.virtualToWorld(a), wb = eng.virtualToWorld(b);
-        int length = between(1, 60);
-        s_.schedule({{InputEvent::Kind::Drag, eng.frame(), "", wa.x, wa.y, wb.x, wb.y, length}});
-        frames_ = length + between(1, 10);
-        return "drag " + at(a) + " to " + at(b) + " over " + std::to_string(length) + " frames";
-      }
-      case 3:
-        s_.back();
-        return "back";
-      case 4:
-        focusLost_ = true;
-        frames_ = 1;
-        return "focus lost and back";
-      default:
-        return tapSomethingTappable();
+    // Now and then the player just watches: missions get to play out their clock.
+    frames_ = between(0, 19) == 0 ? between(60, 600) : between(1, 30);
+    // Out of 200: what can be tapped most, then anywhere, drags; the ways out of a screen
+    // (back, leaving the app) rarely, or no mission would last past its first seconds.
+    int roll = between(0, 199);
+    if (roll < 50) {
+      Vec2 v{uniform(0, kWidth), uniform(0, kHeight)};
+      s_.tapVirtual(v.x, v.y);
+      return "tap at " + at(v);
     }
+    if (roll < 70) {
+      Vec2 a{uniform(0, kWidth), uniform(0, kHeight)}, b{uniform(0, kWidth), uniform(0, kHeight)};
+      Engine& eng = s_.engine();
+      Vec3 wa = eng.virtualToWorld(a), wb = eng.virtualToWorld(b);
+      int length = between(1, 60);
+      s_.schedule({{InputEvent::Kind::Drag, eng.frame(), "", wa.x, wa.y, wb.x, wb.y, length}});
+      frames_ = length + between(1, 10);
+      return "drag " + at(a) + " to " + at(b) + " over " + std::to_string(length) + " frames";
+    }
+    if (roll < 75) {
+      s_.back();
+      return "back";
+    }
+    if (roll < 80) {
+      focusLost_ = true;
+      frames_ = 1;
+      return "focus lost and back";
+    }
+    return tapSomethingTappable();
   }
 
   std::string tapSomethingTappable() {
