@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -92,11 +94,30 @@ TEST(InputScript, LinesBeyondTheLimitsAreRefusedNotBentIntoRange) {
 
 TEST(InputScript, TheEdgesOfTheLimitsAreAccepted) {
   std::string error;
-  auto events = parseInputScript("86400 back\n1 tap 100000 -100000\n86399 drag -100000 0 100000 0 1\n", "in", error);
+  auto events = parseInputScript("86400 back\n1 tap 100000 -100000\n86399 drag -100000 0 100000 0 1\n86399.9833 drag 0 0 1 1 0.0167\n", "in", error);
   ASSERT_TRUE(events) << error;
   EXPECT_EQ((*events)[0].frame, 5184000);
   EXPECT_FLOAT_EQ((*events)[1].y, -100000.0f);
   EXPECT_EQ((*events)[2].frames, 60);
+  EXPECT_EQ((*events)[3].frames, 1) << "a drag recorded in the last frames of a day";
+}
+
+class Recording : public GameTest {};
+
+TEST_F(Recording, ARecordingOfARunLongerThanADayStopsAtTheDayAndReplays) {
+  Session& s = start("menu", -1);
+  std::ostringstream out;
+  s.record(&out);
+  s.runFrames(frameAt(kLargestRunSeconds));
+  s.back();
+  s.frame();  // the day's last frame
+  s.back();
+  s.frame();
+  std::string error;
+  auto events = parseInputScript(out.str(), "rec", error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 1u);
+  EXPECT_EQ((*events)[0].frame, frameAt(kLargestRunSeconds));
 }
 
 TEST(InputScript, OnlyARegularFileOfASaneSizeIsRead) {

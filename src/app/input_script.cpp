@@ -78,7 +78,8 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
       for (auto& s : w) words >> s;
       bool ok = !(words >> extra) && !w[4].empty();
       for (int i = 0; ok && i < 5; ++i) ok = i < 4 ? coordinate(w[i], v[i]) : number(w[i], v[i]);
-      if (!ok || v[4] < 0 || seconds + v[4] > kLargestRunSeconds)
+      // By frames: a recorded press time and length, each rounded, may add up to a hair past the end.
+      if (!ok || v[4] < 0 || v[4] > kLargestRunSeconds || frameAt(seconds + v[4]) > frameAt(kLargestRunSeconds))
         return bad("'drag' takes x0 y0 x1 y1 (within " + std::to_string(static_cast<long>(kInputLargestCoordinate)) +
                    " world units of the origin) and the seconds it lasts, ending within the longest run");
       ev.kind = InputEvent::Kind::Drag;
