@@ -85,4 +85,26 @@ TEST_F(DamagedScript, InventorySlotsWithoutSpritesAbandonTheRefreshNotTheRun) {
   s.frame();
 }
 
+// Any script that reaches through a component its entity lacks: the hook is abandoned with
+// a log line each time, and the frames go on.
+TEST_F(DamagedScript, AScriptReachingThroughAnAbsentComponentIsAbandonedNotACrash) {
+  LogLines log;
+  Session& s = start("ring without sprite", 5, 1, kFixtures);
+  s.runFrames(3);
+  EXPECT_EQ(log.count("frame hook abandoned: handle reads none: component"), 3);
+}
+
+TEST(AbsentComponent, ReachingThroughItIsAFaultAndItsPresenceReadsAsBefore) {
+  engine::setStrictFaults(true);
+  engine::Scene scene("one");
+  engine::Entity& e = scene.create("bare");
+  EXPECT_FALSE(e.sprite);
+  EXPECT_EQ(e.sprite.get(), nullptr);
+  EXPECT_THROW((void)e.sprite->enabled, engine::FaultError);
+  EXPECT_THROW((void)*e.label, engine::FaultError);
+  e.sprite = std::make_unique<engine::SpriteRenderer>();
+  e.sprite->sprite = "x";
+  EXPECT_EQ(e.sprite->sprite, "x");
+}
+
 }  // namespace

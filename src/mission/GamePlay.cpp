@@ -64,7 +64,8 @@ std::string GamePlay::missingPart() {
   if (!self().camera) return "a camera on '" + entity()->name + "'";
   if (patientInstatiate.empty()) return "patient templates (patientInstatiate is empty)";
   for (const EntityRef& t : patientInstatiate)
-    if (!t || !t->script<::patients>() || !t->script<Move>()) return "a patient template with the patients and Move scripts";
+    if (!t || !t->script<::patients>() || !t->script<Move>() || !t->sprite || !t->animator)
+      return "a patient template with the patients and Move scripts, a sprite and an animator";
   if (EntityRef b = find("black"); !b || !b->sprite) return "a sprite named 'black'";
   for (const char* name : {"completebox", "failbox"})
     if (!find(name)) return std::string("an entity named '") + name + "'";
