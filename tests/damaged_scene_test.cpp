@@ -1,6 +1,10 @@
 // A damaged install or data folder: the loader refuses the scene with the file and the place,
 // and a script whose scene lacks what it needs says so in one line and does not crash.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "flow_log_lines.h"
 #include "nurse/nurse.h"
@@ -27,13 +31,37 @@ TEST(DamagedCatalogue, AnEntryOfTheWrongKindIsRefusedWithThePlace) {
   }
 }
 
+TEST(DamagedCatalogue, ACatalogueThatIsNoFileIsRefusedNotReadOrWaitedOn) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("hospital-catalogue-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* error;
+  } cases[] = {
+      {(dir / "folder").string(), "a folder, not a data file"},
+      {fifo, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    engine::SceneCatalogue catalogue;
+    std::string error;
+    EXPECT_FALSE(catalogue.load(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.path + ": " + c.error);
+  }
+  fs::remove_all(dir);
+}
+
 TEST(DamagedScene, TheLoaderRefusesTheSceneBeforeItRuns) {
   struct Case {
     const char* scene;
     const char* error;
   } cases[] = {
       {"empty include", "empty_include.json: at /include/0: expected a file name"},
-      {"folder scene", "folder_scene: at /: a folder, not a scene file"},
+      {"folder scene", "folder_scene: at /: a folder, not a data file"},
       {"enabled not bool", "script_enabled_not_bool.json: at /entities/0/scripts/0/enabled: expected true or false"},
   };
   for (const auto& c : cases) {

@@ -78,4 +78,19 @@ check "a short monkey run holds every check and prints its count" 0 '^monkey: 30
   && echo "ok   the monkey's summary is the last line" || { echo "FAIL monkey summary not last"; fail=1; }
 check "the monkey needs at least one event" 2 "--monkey takes a number of events from 1" -- "$bin" --monkey 0
 check "the monkey makes its own input and length" 2 "--monkey makes its own input" -- "$bin" --monkey 10 --seconds 5
+# A damaged install: a data file that is a folder or a FIFO is named and passed over (or the
+# run refused), never read without end, waited on or crashed over.
+data="$(cd "$(dirname "$0")/../../data" && pwd)"
+while IFS='|' read -r name file kind code pattern; do
+  rm -rf "$work/data" && cp -r "$data" "$work/data" && rm -rf "$work/data/$file"
+  if [ "$kind" = fifo ]; then mkfifo "$work/data/$file"; else mkdir "$work/data/$file"; fi
+  check "$name" "$code" "$pattern" -- timeout 20 "$bin" --headless --seconds 1 --data "$work/data"
+done <<CASES
+the scene catalogue as a folder|scenes/catalogue.json|dir|2|catalogue.json: a folder, not a data file
+the scene catalogue as a FIFO|scenes/catalogue.json|fifo|2|catalogue.json: not a regular file
+a scene file as a FIFO|scenes/splash/splash.json|fifo|2|splash.json: at /: not a regular file
+the links settings as a folder|settings/links.json|dir|0|links.json: a folder, not a data file
+the advert settings as a FIFO|settings/adverts.json|fifo|0|adverts.json: not a regular file
+a language file as a FIFO|localisation/en.json|fifo|0|en.json: not a regular file
+CASES
 exit $fail

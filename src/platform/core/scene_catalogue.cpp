@@ -2,9 +2,15 @@
 
 #include <fstream>
 
+#include "platform/core/data_file.h"
+
 namespace engine {
 
 bool SceneCatalogue::load(const std::string& path, std::string& error) {
+  if (std::string why = notADataFile(path); !why.empty()) {
+    error = path + ": " + why;
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot open the scene catalogue";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/core/data_file.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/script.h"
@@ -28,11 +29,7 @@ class Loader {
     std::filesystem::path full = std::filesystem::path(dataDir_) / relative;
     std::string file = full.lexically_normal().string();
     if (!open_.insert(file).second) throw SceneDataError(file, "", "includes itself");
-    // A folder opens as a stream and fails only when read; a FIFO or a device waits or never ends.
-    std::error_code ec;
-    auto status = std::filesystem::status(full, ec);
-    if (std::filesystem::is_directory(status)) throw SceneDataError(file, "", "a folder, not a scene file");
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) throw SceneDataError(file, "", "not a regular file");
+    if (std::string why = notADataFile(file); !why.empty()) throw SceneDataError(file, "", why);
     std::ifstream in(file);
     if (!in) throw SceneDataError(file, "", "cannot open the file");
     json j;
