@@ -1,8 +1,15 @@
 // Timed input files and the command line: good lines parse, bad ones say where and why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -62,6 +69,85 @@ TEST(InputScript, BadLinesNameTheFileTheLineAndTheReason) {
   }
 }
 
+TEST(InputScript, LinesBeyondTheLimitsAreRefusedNotBentIntoRange) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"1e20 back\n", "in:1: '1e20' is later than the longest run (86400 s)"},
+      {"86400.02 back\n", "in:1: '86400.02' is later than"},
+      {"1\0junk back\n"s, "in:1: the line holds a NUL byte"},
+      {"1 back\n2 tap nurse\0\n"s, "in:2: the line holds a NUL byte"},
+      {"1 tap " + std::string(5000, 'x') + "\n", "in:1: the line is longer than 4096 characters"},
+      {"1 tap 3.5e38 0\n", "in:1: a tap point lies within 100000 world units"},
+      {"1 tap 0 -100001\n", "in:1: a tap point lies within"},
+      {"1 drag 0 0 1e30 0 1\n", "in:1: 'drag' takes x0 y0 x1 y1"},
+      {"86399 drag 0 0 1 1 2\n", "in:1: 'drag' takes"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseInputScript(c.text, "in", error)) << c.error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(InputScript, TheEdgesOfTheLimitsAreAccepted) {
+  std::string error;
+  auto events = parseInputScript("86400 back\n1 tap 100000 -100000\n86399 drag -100000 0 100000 0 1\n86399.9833 drag 0 0 1 1 0.0167\n", "in", error);
+  ASSERT_TRUE(events) << error;
+  EXPECT_EQ((*events)[0].frame, 5184000);
+  EXPECT_FLOAT_EQ((*events)[1].y, -100000.0f);
+  EXPECT_EQ((*events)[2].frames, 60);
+  EXPECT_EQ((*events)[3].frames, 1) << "a drag recorded in the last frames of a day";
+}
+
+class Recording : public GameTest {};
+
+TEST_F(Recording, ARecordingOfARunLongerThanADayStopsAtTheDayAndReplays) {
+  Session& s = start("menu", -1);
+  std::ostringstream out;
+  s.record(&out);
+  s.runFrames(frameAt(kLargestRunSeconds));
+  s.back();
+  s.frame();  // the day's last frame
+  s.back();
+  s.frame();
+  std::string error;
+  auto events = parseInputScript(out.str(), "rec", error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 1u);
+  EXPECT_EQ((*events)[0].frame, frameAt(kLargestRunSeconds));
+}
+
+TEST(InputScript, OnlyARegularFileOfASaneSizeIsRead) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("hospital-input-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::path big = dir / "big.txt";
+  std::ofstream(big) << "1 back\n";
+  fs::resize_file(big, kInputLargestFile + 1);
+  struct Case {
+    std::string path;
+    const char* error;
+  } cases[] = {
+      {(dir / "folder").string(), "the input file is a directory"},
+      {fifo, "the input file is not a regular file"},
+      {"/dev/zero", "the input file is not a regular file"},
+      {big.string(), "the input file is larger than 67108864 bytes"},
+      {(dir / "none.txt").string(), "cannot open the input file"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(readInputScript(c.path, error)) << c.path;
+    EXPECT_EQ(error.rfind(c.path + ": " + c.error, 0), 0u) << error;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
   struct Case {
     std::vector<std::string> args;
@@ -69,6 +155,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
   } cases[] = {
       {{"--headless"}, "--headless needs --seconds"},
       {{"--headless", "--seconds", "-3"}, "--seconds takes"},
+      {{"--headless", "--seconds", "1e12"}, "--seconds takes a number of seconds from 0 to 86400"},
+      {{"--headless", "--seconds", "86400.5"}, "--seconds takes"},
       {{"--mission", "five"}, "--mission takes a whole number"},
       {{"--seed", "1.5"}, "--seed takes"},
       {{"--scene"}, "--scene needs a value"},

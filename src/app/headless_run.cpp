@@ -5,7 +5,7 @@
 
 #include "app/session_setup.h"
 
-int runHeadless(const Options& o) {
+SessionOptions headlessSessionOptions(const Options& o) {
   SessionOptions so;
   so.scene = o.scene;
   so.mission = o.mission;
@@ -15,6 +15,11 @@ int runHeadless(const Options& o) {
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.deviceLanguage = o.deviceLanguage;
   so.advertsFill = o.adverts;  // without it headless timings are the game's alone
+  return so;
+}
+
+int runHeadless(const Options& o) {
+  SessionOptions so = headlessSessionOptions(o);
   std::unique_ptr<Session> session;
   std::ofstream record;
   if (int code = startSession(o, so, session, record)) return code;

@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,10 @@ bool number(const std::string& s, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+// A point far off every scene, yet one that survives the trip to screen pixels and back
+// and prints as a plain number in a recording.
+bool coordinate(const std::string& s, double& out) { return number(s, out) && std::fabs(out) <= kInputLargestCoordinate; }
+
 }  // namespace
 
 std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text, const std::string& name, std::string& error) {
@@ -24,16 +29,20 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
   std::istringstream in(text);
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::string when, verb;
-    if (!(words >> when)) continue;
     auto bad = [&](const std::string& why) {
       error = name + ":" + std::to_string(lineNo) + ": " + why;
       return std::nullopt;
     };
+    if (line.size() > kInputLongestLine) return bad("the line is longer than " + std::to_string(kInputLongestLine) + " characters");
+    // A NUL would end the line early for the number reader: the rest would pass unseen.
+    if (line.find('\0') != std::string::npos) return bad("the line holds a NUL byte (not a text file?)");
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string when, verb;
+    if (!(words >> when)) continue;
     double seconds;
     if (!number(when, seconds) || seconds < 0) return bad("'" + when + "' is not a time in seconds");
+    if (seconds > kLargestRunSeconds) return bad("'" + when + "' is later than the longest run (" + std::to_string(static_cast<long>(kLargestRunSeconds)) + " s)");
     if (!(words >> verb)) return bad("expected 'tap' or 'back' (or 'drag') after the time");
     InputEvent ev{InputEvent::Kind::Back, frameAt(seconds), "", 0, 0};
     if (verb == "back") {
@@ -48,7 +57,10 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
       std::istringstream xy(rest);
       std::string xs, ys, more;
       double x, y;
-      if (xy >> xs >> ys && !(xy >> more) && number(xs, x) && number(ys, y)) {
+      bool twoNumbers = xy >> xs >> ys && !(xy >> more) && number(xs, x) && number(ys, y);
+      if (twoNumbers && !(coordinate(xs, x) && coordinate(ys, y)))
+        return bad("a tap point lies within " + std::to_string(static_cast<long>(kInputLargestCoordinate)) + " world units of the origin");
+      if (twoNumbers) {
         ev.kind = InputEvent::Kind::TapPoint;
         ev.x = static_cast<float>(x);
         ev.y = static_cast<float>(y);
@@ -65,8 +77,11 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
       double v[5];
       for (auto& s : w) words >> s;
       bool ok = !(words >> extra) && !w[4].empty();
-      for (int i = 0; ok && i < 5; ++i) ok = number(w[i], v[i]);
-      if (!ok || v[4] < 0) return bad("'drag' takes x0 y0 x1 y1 and the seconds it lasts");
+      for (int i = 0; ok && i < 5; ++i) ok = i < 4 ? coordinate(w[i], v[i]) : number(w[i], v[i]);
+      // By frames: a recorded press time and length, each rounded, may add up to a hair past the end.
+      if (!ok || v[4] < 0 || v[4] > kLargestRunSeconds || frameAt(seconds + v[4]) > frameAt(kLargestRunSeconds))
+        return bad("'drag' takes x0 y0 x1 y1 (within " + std::to_string(static_cast<long>(kInputLargestCoordinate)) +
+                   " world units of the origin) and the seconds it lasts, ending within the longest run");
       ev.kind = InputEvent::Kind::Drag;
       ev.x = static_cast<float>(v[0]);
       ev.y = static_cast<float>(v[1]);
@@ -82,12 +97,24 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
 }
 
 std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open the input file";
+  auto refuse = [&](const std::string& why) {
+    error = path + ": " + why;
     return std::nullopt;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseInputScript(ss.str(), path, error);
+  };
+  // Looked at before opening: opening a FIFO waits for a writer, and a device reads forever.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return refuse("cannot open the input file");
+  if (fs::is_directory(st)) return refuse("the input file is a directory");
+  if (!fs::is_regular_file(st)) return refuse("the input file is not a regular file (a FIFO or a device?)");
+  if (fs::file_size(path, ec) > kInputLargestFile) return refuse("the input file is larger than " + std::to_string(kInputLargestFile) + " bytes");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refuse("cannot open the input file");
+  // The size may have grown since the look; read no more than the limit.
+  std::string text(kInputLargestFile + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kInputLargestFile) return refuse("the input file is larger than " + std::to_string(kInputLargestFile) + " bytes");
+  return parseInputScript(text, path, error);
 }

@@ -3,9 +3,17 @@
 // "<seconds> tap <x> <y>" (world coordinates), "<seconds> drag <x0> <y0> <x1> <y1> <s>"
 // (a finger pressed at x0 y0, moved evenly to x1 y1 over s seconds and lifted there),
 // "<seconds> back"; '#' starts a comment.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+// What an input file may hold: one day of game time (also the longest run the command line
+// takes), lines of a sane length, a file a long recording fits in, points near the scenes.
+inline constexpr double kLargestRunSeconds = 86400;
+inline constexpr size_t kInputLongestLine = 4096;
+inline constexpr size_t kInputLargestFile = 64u << 20;
+inline constexpr double kInputLargestCoordinate = 100000;
 
 struct InputEvent {
   enum class Kind { TapEntity, TapTag, TapPoint, Back, Drag } kind;

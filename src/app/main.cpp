@@ -4,6 +4,7 @@
 
 #include "app/headless_run.h"
 #include "app/install_paths.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::setVerboseLog(options->verbose);
+  if (options->monkey > 0) return runMonkey(*options);
   if (options->headless) return runHeadless(*options);
   return runWindow(*options);
 }

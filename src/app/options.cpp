@@ -1,9 +1,13 @@
 #include "app/options.h"
 
+#include "app/input_script.h"
+
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+constexpr long kMonkeyMostEvents = 1000000000;
 
 bool toInt(const std::string& s, long& out) {
   char* end = nullptr;
@@ -23,7 +27,8 @@ const char* usageText() {
   return "usage: hospital [--headless] [--scene NAME] [--mission N] [--seconds S] [--seed K]\n"
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
-         "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n";
+         "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n"
+         "       hospital --monkey N [--seed K] [--scene NAME] [--mission N] [--prefs DIR] [--data DIR] [--adverts]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -64,8 +69,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.mission = static_cast<int>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!toDouble(v, o.seconds) || o.seconds < 0) {
-        error = "--seconds takes a number of seconds of 0 or more, not '" + v + "'";
+      if (!toDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kLargestRunSeconds) {
+        error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<long>(kLargestRunSeconds)) + " (one day), not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -77,6 +82,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       o.seed = static_cast<unsigned>(n);
       o.seedGiven = true;
+    } else if (a == "--monkey") {
+      long n;
+      if (!value(v)) return std::nullopt;
+      if (!toInt(v, n) || n < 1 || n > kMonkeyMostEvents) {
+        error = "--monkey takes a number of events from 1 to " + std::to_string(kMonkeyMostEvents) + ", not '" + v + "'";
+        return std::nullopt;
+      }
+      o.monkey = n;
     } else if (a == "--prefs") {
       if (!value(o.prefsDir)) return std::nullopt;
     } else if (a == "--input") {
@@ -98,6 +111,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (o.monkey > 0) {
+    // Its events are its input and its length; a window would only slow it down.
+    if (o.seconds >= 0 || !o.inputFile.empty() || !o.recordFile.empty() || o.autoplay || !o.screenshotFile.empty()) {
+      error = "--monkey makes its own input and runs its events: leave out --seconds, --input, --record, --autoplay and --screenshot";
+      return std::nullopt;
+    }
+    o.headless = true;
+    return o;
   }
   if (o.headless && o.seconds < 0) {
     error = "--headless needs --seconds S (how much game time to run)";

@@ -22,6 +22,7 @@ struct Options {
   bool fullscreen = false;
   bool tapAreas = false;  // outline what a tap can reach
   bool adverts = false;  // headless: the desktop advert stand-in fills requests
+  long long monkey = 0;  // random events to run (headless, no --seconds); 0: none
   std::string dataDir, assetsDir;
   std::string deviceLanguage;  // the device language the game is told, instead of the system's
 };

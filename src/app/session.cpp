@@ -120,6 +120,11 @@ void Session::strokeOn(InputBatch& batch) {
 // A live drag is written as an even stroke from its press to its release.
 void Session::writeRecord(const InputBatch& batch, long long frame) {
   Engine& eng = *engine_;
+  if (frame > frameAt(kLargestRunSeconds)) {  // an input file holds one day: what follows would not replay
+    logInfo("recording stopped: a recording holds one day of game time at most");
+    record_ = nullptr;
+    return;
+  }
   char buf[160];
   if (eng.pointerDown()) {
     Vec3 w = eng.pointerWorld();

@@ -60,7 +60,27 @@ GamePlay& GamePlay::instance() {
   return *g;
 }
 
+std::string GamePlay::missingPart() {
+  if (!self().camera) return "a camera on '" + entity()->name + "'";
+  if (patientInstatiate.empty()) return "patient templates (patientInstatiate is empty)";
+  for (const EntityRef& t : patientInstatiate)
+    if (!t || !t->script<::patients>() || !t->script<Move>() || !t->sprite || !t->animator)
+      return "a patient template with the patients and Move scripts, a sprite and an animator";
+  if (EntityRef b = find("black"); !b || !b->sprite) return "a sprite named 'black'";
+  for (const char* name : {"completebox", "failbox"})
+    if (!find(name)) return std::string("an entity named '") + name + "'";
+  for (const char* name : {"targetScore", "currentScore", "no", "timevalue"})
+    if (EntityRef e = find(name); !e || !e->label) return std::string("a label named '") + name + "'";
+  return "";
+}
+
 void GamePlay::start() {
+  // A damaged scene leaves the mission still, with one line saying why, not a crash later on.
+  if (std::string missing = missingPart(); !missing.empty()) {
+    logInfo("GamePlay: the mission does not start: the scene lacks " + missing);
+    enabled = false;
+    return;
+  }
   black = spriteOf(*find("black"));
   complete = find("completebox");
   fail = find("failbox");

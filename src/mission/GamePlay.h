@@ -54,4 +54,6 @@ class GamePlay : public engine::ScriptOf<GamePlay> {
 
  private:
   void spawnOnto(size_t chairIndex);
+  // What the mission needs from its scene and lacks (empty: nothing), for a damaged scene.
+  std::string missingPart();
 };

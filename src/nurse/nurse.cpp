@@ -1,5 +1,6 @@
 #include "nurse/nurse.h"
 
+#include <algorithm>
 #include <array>
 
 #include "mission/Move.h"
@@ -265,7 +266,16 @@ void nurse::RemoveFromInventory(int toRemove) {
 }
 
 void nurse::RefreshSprite() {
-  eventaryshow& slots = *reSpawn->script<eventaryshow>();
+  eventaryshow* shown = reSpawn ? reSpawn->script<eventaryshow>() : nullptr;
+  auto lacksSprite = [](const EntityRef& e) { return !e || !e->sprite; };
+  bool damaged = !shown || shown->ImageEventrylist.size() < static_cast<size_t>(std::max(_MaxInventorySize, 0)) ||
+                 std::any_of(shown->ImageEventrylist.begin(), shown->ImageEventrylist.end(), lacksSprite) ||
+                 std::any_of(Eventrylist.begin(), Eventrylist.end(), lacksSprite);
+  if (damaged) {
+    logInfo("nurse: RefreshSprite abandoned: the inventory slots or the carried tools lack their sprites");
+    return;
+  }
+  eventaryshow& slots = *shown;
   for (int i = 0; i < _MaxInventorySize; ++i) {
     size_t k = static_cast<size_t>(i);
     mysprite = k < Eventrylist.size() ? Eventrylist[k]->sprite->sprite : std::string();

@@ -62,7 +62,10 @@ void ChairMechanics::tapHandling() {
   logDebug(std::string(rules_.entityName) + ": patient accepted, moveState 1");
   *f_.tapLock = true;
   *f_.free = false;
-  GamePlay::chairlist.at(static_cast<size_t>(p->script<patients>()->Chairno))->script<Waitchair>()->_waitchairFree = true;
+  // A restart empties the chair list at once, while this scene plays out its frame: the
+  // waiting chair is then gone from the list, and the scene with it.
+  const auto seat = static_cast<size_t>(p->script<patients>()->Chairno);
+  if (seat < GamePlay::chairlist.size()) GamePlay::chairlist[seat]->script<Waitchair>()->_waitchairFree = true;
   // It still holds the side set of its walk to the waiting chair.
   p->animator->enabled = true;
   if (f_.dControlhand) *f_.dControlhand = true;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/data_file.h"
 #include "platform/core/components.h"
 #include "platform/core/log.h"
 
@@ -15,6 +16,10 @@ AnimationLibrary& animationLibrary() {
 }
 
 bool AnimationLibrary::load(const std::string& manifestPath, std::string& error) {
+  if (std::string why = notADataFile(manifestPath); !why.empty()) {
+    error = manifestPath + ": " + why;
+    return false;
+  }
   std::ifstream in(manifestPath);
   if (!in) {
     error = manifestPath + ": cannot open";

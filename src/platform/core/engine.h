@@ -130,6 +130,8 @@ class Engine {
   // Ending the program: asked by a script, honoured by the runner after the frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A runner that goes on instead (the monkey starts again at the splash).
+  void clearQuitRequest() { quitRequested_ = false; }
 
  private:
   struct Sequence {

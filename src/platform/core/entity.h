@@ -15,6 +15,26 @@ class Scene;
 
 enum class EntitySpace { World, Ui };
 
+// A component an entity may lack. Reaching through an absent one is a fault, as with a
+// handle that reads none (logged and the step abandoned in play), never a wild read: damaged
+// scene data must not crash the game.
+template <class T>
+class Owned : public std::unique_ptr<T> {
+ public:
+  using std::unique_ptr<T>::unique_ptr;
+  Owned() = default;
+  Owned(std::unique_ptr<T> p) : std::unique_ptr<T>(std::move(p)) {}
+  Owned& operator=(std::unique_ptr<T> p) {
+    std::unique_ptr<T>::operator=(std::move(p));
+    return *this;
+  }
+  T* operator->() const {
+    if (!this->get()) throwNoneHandle("component");
+    return this->get();
+  }
+  T& operator*() const { return *operator->(); }
+};
+
 class Entity {
  public:
   Entity(Scene* scene, std::string name);
@@ -52,16 +72,16 @@ class Entity {
   EntityRef child(int index) const;
   EntityRef findChild(const std::string& childName) const;
 
-  std::unique_ptr<SpriteRenderer> sprite;
-  std::unique_ptr<Animator> animator;
-  std::unique_ptr<BoxCollider> collider;
-  std::unique_ptr<TextLabel> label;
-  std::unique_ptr<AudioSource> audio;
-  std::unique_ptr<Light> light;
-  std::unique_ptr<Camera> camera;
-  std::unique_ptr<Button> button;
-  std::unique_ptr<ScaleTween> scaleTween;
-  std::unique_ptr<ScrollPanel> scrollPanel;
+  Owned<SpriteRenderer> sprite;
+  Owned<Animator> animator;
+  Owned<BoxCollider> collider;
+  Owned<TextLabel> label;
+  Owned<AudioSource> audio;
+  Owned<Light> light;
+  Owned<Camera> camera;
+  Owned<Button> button;
+  Owned<ScaleTween> scaleTween;
+  Owned<ScrollPanel> scrollPanel;
   std::vector<std::unique_ptr<Script>> scripts;
 
   Script* addScript(std::unique_ptr<Script> s);

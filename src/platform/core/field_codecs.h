@@ -85,7 +85,7 @@ struct FieldCodec<EntityRef> {
 };
 
 // A field holding a component of an entity named in the data.
-template <class C, std::unique_ptr<C> Entity::*Member>
+template <class C, Owned<C> Entity::*Member>
 struct ComponentCodec {
   static void load(Ref<C>& v, const Json& j, const LoadContext& c) {
     EntityRef e;

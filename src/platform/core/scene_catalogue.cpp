@@ -2,9 +2,15 @@
 
 #include <fstream>
 
+#include "platform/core/data_file.h"
+
 namespace engine {
 
 bool SceneCatalogue::load(const std::string& path, std::string& error) {
+  if (std::string why = notADataFile(path); !why.empty()) {
+    error = path + ": " + why;
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot open the scene catalogue";
@@ -19,6 +25,15 @@ bool SceneCatalogue::load(const std::string& path, std::string& error) {
   for (auto& [name, e] : j["scenes"].items()) {
     if (!e.is_object()) {
       error = path + ": at /scenes/" + name + ": expected an object";
+      return false;
+    }
+    std::string place = path + ": at /scenes/" + name;
+    if (e.contains("file") && !e["file"].is_string()) {
+      error = place + "/file: expected the name of a scene file";
+      return false;
+    }
+    if (e.contains("overrides") && !e["overrides"].is_object()) {
+      error = place + "/overrides: expected an object of entity paths";
       return false;
     }
     CatalogueEntry entry;

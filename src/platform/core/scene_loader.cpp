@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/core/data_file.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/script.h"
@@ -28,6 +29,7 @@ class Loader {
     std::filesystem::path full = std::filesystem::path(dataDir_) / relative;
     std::string file = full.lexically_normal().string();
     if (!open_.insert(file).second) throw SceneDataError(file, "", "includes itself");
+    if (std::string why = notADataFile(file); !why.empty()) throw SceneDataError(file, "", why);
     std::ifstream in(file);
     if (!in) throw SceneDataError(file, "", "cannot open the file");
     json j;
@@ -35,6 +37,8 @@ class Loader {
       j = json::parse(in);
     } catch (const json::parse_error& e) {
       throw SceneDataError(file, "byte " + std::to_string(e.byte), "not valid JSON (" + std::string(e.what()) + ")");
+    } catch (const std::ios_base::failure&) {
+      throw SceneDataError(file, "", "cannot read the file");
     }
     if (!j.is_object()) throw SceneDataError(file, "", "a scene file is a JSON object");
     for (auto& [k, v] : j.items())
@@ -45,7 +49,8 @@ class Loader {
       const json& inc = j["include"];
       if (!inc.is_array()) throw SceneDataError(file, "/include", "expected a list of files");
       for (size_t i = 0; i < inc.size(); ++i) {
-        if (!inc[i].is_string()) throw SceneDataError(file, "/include/" + std::to_string(i), "expected a file name");
+        if (!inc[i].is_string() || inc[i].get<std::string>().empty())
+          throw SceneDataError(file, "/include/" + std::to_string(i), "expected a file name");
         loadFile((dir / inc[i].get<std::string>()).string());
       }
     }
@@ -313,6 +318,7 @@ class Loader {
       for (auto& [k, v] : s.items())
         if (k != "type" && k != "fields" && k != "enabled") throw SceneDataError(file, at + "/" + k, "unknown key");
       Script* script = e.addScript(type->create());
+      if (s.contains("enabled") && !s["enabled"].is_boolean()) throw SceneDataError(file, at + "/enabled", "expected true or false");
       if (s.contains("enabled")) script->enabled = s["enabled"].get<bool>();
       if (s.contains("fields")) pending_.push_back({script, s["fields"], file, at + "/fields"});
     }

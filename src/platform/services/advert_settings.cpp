@@ -5,6 +5,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_file.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,10 @@ double number(const Json& j, const std::string& name, double lo, double hi, cons
 }  // namespace
 
 std::optional<AdvertSettings> AdvertSettings::load(const std::string& path, std::string& error) {
+  if (std::string why = notADataFile(path); !why.empty()) {
+    error = path + ": " + why;
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot open";

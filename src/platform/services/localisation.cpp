@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ bool Localisation::load(const std::string& dir, std::string& error) {
   for (const auto& entry : it) {
     if (entry.path().extension() != ".json") continue;
     std::string file = entry.path().string();
+    if (std::string why = notADataFile(file); !why.empty()) {
+      error += (error.empty() ? "" : "; ") + file + ": " + why;
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
     auto j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/data_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ bool Settings::load(const std::string& dir, const std::vector<std::string>& grou
   groups_.clear();
   for (const std::string& group : groups) {
     const fs::path file = fs::path(dir) / (group + ".json");
+    if (std::string why = notADataFile(file.string()); !why.empty()) {
+      error += (error.empty() ? "" : "; ") + file.string() + ": " + why;
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       error += (error.empty() ? "" : "; ") + file.string() + ": cannot be read";
