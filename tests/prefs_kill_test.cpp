@@ -29,7 +29,14 @@ TEST(PrefsUnderKills, EveryKillLeavesAFileThatOpensWithTheCountItHadOrAHigherOne
       p.open(dir.string());
       for (int n = p.getInt("count") + 1;; ++n) p.setInt("count", n);
     }
-    ::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+    // Once the child is saving (its first save is in), a kill at a random moment of the next ones.
+    for (int wait = 0; wait < 2000; ++wait) {
+      engine::Prefs look;
+      look.open(dir.string());
+      if (look.getInt("count") > before) break;
+      ::usleep(500);
+    }
+    ::usleep(std::uniform_int_distribution<int>(0, 2000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     engine::Prefs p;
@@ -40,7 +47,7 @@ TEST(PrefsUnderKills, EveryKillLeavesAFileThatOpensWithTheCountItHadOrAHigherOne
     for (const auto& e : fs::directory_iterator(dir)) setAside += e.path().filename().string().find("damaged") != std::string::npos;
     ASSERT_EQ(setAside, 0) << "round " << round << ": a killed save left a damaged file";
   }
-  EXPECT_GT(before, 1000) << "the children did save";
+  EXPECT_GE(before, 1000) << "every child saved at least once";
   int leftovers = 0;
   for (const auto& e : fs::directory_iterator(dir)) leftovers += e.path().filename() != "prefs.json" && e.path().filename() != "prefs.json.previous";
   EXPECT_LE(leftovers, 1) << "half-written files of killed saves are cleared by the next start";

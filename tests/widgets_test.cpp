@@ -15,6 +15,7 @@ class Widgets : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     StepCounter::registerOnce();
+    PickPoller::registerOnce();
   }
   const engine::DrawSprite& drawn(Session& s, const std::string& sprite) {
     s.engine().buildRenderList(list_);
@@ -40,6 +41,17 @@ TEST_F(Widgets, APressRunsTheBoundStepOnceAndShowsThePressedLookForAMoment) {
   EXPECT_FLOAT_EQ(drawn(s, "ui/button").color.r, 1.0f);
   EXPECT_FLOAT_EQ(drawn(s, "ui/button").scaleX, 1.0f);
   EXPECT_EQ(s.script<StepCounter>("counter").count, 1);
+}
+
+TEST_F(Widgets, AButtonPressNeverAlsoReachesTheWorldBehindIt) {
+  Session& s = start("widgets", 0, 1, kFixtures);
+  s.tap("press");  // the button stands over "behind"
+  s.frame();
+  EXPECT_EQ(s.script<StepCounter>("counter").count, 1);
+  EXPECT_EQ(s.script<PickPoller>("behind").count, 0) << "a script polling the tap saw the button's press";
+  s.tapWorld(1.6f, 1.2f);  // on "behind", away from the button
+  s.frame();
+  EXPECT_EQ(s.script<PickPoller>("behind").count, 1);
 }
 
 TEST_F(Widgets, EnablingAPopPlaysItOnceToItsEndAndEnablingItAgainChangesNothing) {

@@ -19,3 +19,20 @@ class StepCounter : public engine::ScriptOf<StepCounter> {
     done = true;
   }
 };
+
+// Polls the tap the way the stations do (pointer down, then a pick of the world) and counts
+// the taps that reach its own collider.
+class PickPoller : public engine::ScriptOf<PickPoller> {
+ public:
+  static constexpr const char* kTypeName = "PickPoller";
+  static void declare(engine::ScriptDecl<PickPoller>& d) { d.field("count", &PickPoller::count); }
+  int count = 0;
+  void update() override {
+    if (engine::game().pointerDown() && engine::game().pick().entity == entity()) ++count;
+  }
+  static void registerOnce() {
+    static bool done = false;
+    if (!done) engine::ScriptRegistry::instance().add<PickPoller>();
+    done = true;
+  }
+};

@@ -155,6 +155,7 @@ void Engine::step(const InputBatch& input) {
   gestures_.newFrame();
   for (const PointerEvent& ev : input.pointer) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
   pointerDown_ = !queuedTaps_.empty();
+  uiTookTap_ = false;
   if (pointerDown_) {
     pointer_ = {queuedTaps_.front().vx, queuedTaps_.front().vy};
     queuedTaps_.erase(queuedTaps_.begin());
@@ -215,6 +216,7 @@ void Engine::dispatchTap() {
   Vec2 ui = virtualToUi(pointer_);
   if (PickHit hit = pickUiAt(ui)) {
     // A tap on a UI collider belongs to the UI alone.
+    uiTookTap_ = true;
     if (Button* b = hit.entity->button.get()) b->pressedUntil = time() + Button::kPressedSeconds;
     if (Button* b = hit.entity->button.get())
       for (const auto& bind : b->onClick)
@@ -417,7 +419,9 @@ Box boxOf(const Entity& e) {
 }
 }  // namespace
 
-PickHit Engine::pick() const { return pickAt(pointerWorld()); }
+// The world under the pointer, as the scripts that poll taps see it: nothing when a UI
+// collider took this frame's tap, so a button never also presses what lies behind it.
+PickHit Engine::pick() const { return uiTookTap_ ? PickHit{} : pickAt(pointerWorld()); }
 
 template <class Pred>
 static PickHit pickIn(const Scene& scene, Vec2 at, Pred inSpace) {

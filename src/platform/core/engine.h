@@ -167,6 +167,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   long long frame_ = 0;
   bool pointerDown_ = false, backDown_ = false;
+  bool uiTookTap_ = false;  // this frame's tap hit a UI collider
   Vec2 pointer_;
   std::vector<PointerTap> queuedTaps_;
   PointerGestures gestures_{[this](Vec2 ui) { return pickUiAt(ui).entity; }};
