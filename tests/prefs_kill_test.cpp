@@ -30,7 +30,7 @@ TEST(PrefsUnderKills, EveryKillLeavesAFileThatOpensWithTheCountItHadOrAHigherOne
       for (int n = p.getInt("count") + 1;; ++n) p.setInt("count", n);
     }
     // Once the child is saving (its first save is in), a kill at a random moment of the next ones.
-    for (int wait = 0; wait < 2000; ++wait) {
+    for (int wait = 0; wait < 10000; ++wait) {  // at most 5 s, however loaded the machine
       engine::Prefs look;
       look.open(dir.string());
       if (look.getInt("count") > before) break;
