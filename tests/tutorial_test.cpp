@@ -2,6 +2,7 @@
 // the hand, the final panel; the tools a mission introduces; the room hints.
 #include <gtest/gtest.h>
 
+#include "menu/text_keys.h"
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
 #include "support/game_test.h"
@@ -12,15 +13,12 @@ namespace {
 
 using engine::EntityRef;
 
-const std::string kTapPatient = "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis";
-const std::string kGoToPatient = "Go\u00a0to\u00a0patient";
-const std::string kWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
 
 class FirstDay : public GameTest {
  protected:
   mtTuto& tuto() { return session().script<mtTuto>("tutorial"); }
   std::string line() { return tuto().lebel1->text; }
-  std::string text(const std::string& key) { return engine::localisation().text(key); }
+  std::string text(std::string_view key) { return engine::localisation().text(std::string(key)); }
   EntityRef hand() { return session().entity("tutorial hand"); }
   void ok() { tap("ok"); }
   // Welcome passed, a patient seated on chair 1 and its need shown.
@@ -46,14 +44,14 @@ TEST_F(FirstDay, TheDayStartsPausedBehindTheWelcomeAndTheFirstOkLetsItRun) {
   s.runFrames(2);
   EXPECT_TRUE(pause::_pause);
   EXPECT_TRUE(s.entity("black")->sprite->enabled);
-  EXPECT_EQ(line(), text("It's your firstday,right ?"));
+  EXPECT_EQ(line(), text(kKeyWelcome));
   EXPECT_FALSE(hand()->activeSelf());
   ok();
   s.frame();
   EXPECT_EQ(tuto().ClickCount, 1);
   EXPECT_FALSE(pause::_pause);
   EXPECT_FALSE(s.entity("black")->sprite->enabled);
-  EXPECT_EQ(line(), text(kTapPatient));
+  EXPECT_EQ(line(), text(kKeyTapPatient));
 }
 
 TEST_F(FirstDay, OkWaitsForChairOneToTakeAPatientAndTheHandShowsTheWay) {
@@ -74,7 +72,7 @@ TEST_F(FirstDay, OkWaitsForChairOneToTakeAPatientAndTheHandShowsTheWay) {
   ok();
   EXPECT_EQ(tuto().ClickCount, 2);
   s.frame();
-  EXPECT_EQ(line(), text("Tap\u00a0the\u00a0equipment"));
+  EXPECT_EQ(line(), text(kKeyTapEquipment));
   EXPECT_TRUE(hand()->activeSelf());
   EXPECT_EQ(hand()->position(), (engine::Vec3{5.7f, 3.2f, 0})) << "under the thermometer";
 }
@@ -87,7 +85,7 @@ TEST_F(FirstDay, TheThermometerTappedInStepTwoShowsGoToPatientAtTheNextOk) {
   ok();  // step 3
   s.frame();
   EXPECT_EQ(tuto().ClickCount, 3);
-  EXPECT_EQ(line(), text(kGoToPatient));
+  EXPECT_EQ(line(), text(kKeyGoToPatient));
   EXPECT_FALSE(hand()->activeSelf());
 }
 
@@ -97,13 +95,13 @@ TEST_F(FirstDay, ATreatmentAtChairOneJumpsToTheClosingRemarkAndThreeOksReachTheF
   treatAtChair1();
   s.frame();
   EXPECT_EQ(tuto().ClickCount, 4);
-  EXPECT_EQ(line(), text(kWellDone));
+  EXPECT_EQ(line(), text(kKeyWellDone));
   ok();
   s.frame();
-  EXPECT_EQ(line(), text("major problem"));
+  EXPECT_EQ(line(), text(kKeyMajorProblem));
   ok();
   s.frame();
-  EXPECT_EQ(line(), text("major problem")) << "the second changes nothing visible";
+  EXPECT_EQ(line(), text(kKeyMajorProblem)) << "the second changes nothing visible";
   EXPECT_FALSE(s.entity("msgbox2")->activeSelf());
   ok();
   s.runSeconds(0.3);
@@ -124,7 +122,7 @@ TEST_F(FirstDay, OkPressesAloneStopAtMajorProblemUntilATreatmentLetsThemCount) {
   for (int i = 0; i < 4; ++i) ok();  // 2, 3, 4, 5
   s.frame();
   EXPECT_EQ(tuto().ClickCount, 5);
-  EXPECT_EQ(line(), text("major problem"));
+  EXPECT_EQ(line(), text(kKeyMajorProblem));
   ok();
   ok();
   EXPECT_EQ(tuto().ClickCount, 5) << "past step 4 only a treatment lets presses count";

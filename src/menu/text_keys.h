@@ -4,21 +4,17 @@
 #include <array>
 #include <string_view>
 
+// The first day's lines, named for the code that shows them.
+inline constexpr std::string_view kKeyWelcome = "It's your firstday,right ?";
+inline constexpr std::string_view kKeyTapPatient = "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis";
+inline constexpr std::string_view kKeyTapEquipment = "Tap\u00a0the\u00a0equipment";
+inline constexpr std::string_view kKeyGoToPatient = "Go\u00a0to\u00a0patient";
+inline constexpr std::string_view kKeyMajorProblem = "major problem";
+inline constexpr std::string_view kKeyWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
+
 inline constexpr std::array<std::string_view, 14> kTextKeys = {
-    "ok",
-    "continue",
-    "exit",
-    "do you want to exit",
-    "more app",
-    "Level's",
-    "Pharamacy",
-    "total",
-    "It's your firstday,right ?",
-    "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis",
-    "Tap\u00a0the\u00a0equipment",
-    "Go\u00a0to\u00a0patient",
-    "major problem",
-    "I\u00a0hope\u00a0you\u00a0understand\u00a0well",
+    "ok", "continue", "exit", "do you want to exit", "more app", "Level's", "Pharamacy", "total",
+    kKeyWelcome, kKeyTapPatient, kKeyTapEquipment, kKeyGoToPatient, kKeyMajorProblem, kKeyWellDone,
 };
 
 // The fifteen language codes, one file each.

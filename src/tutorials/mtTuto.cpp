@@ -1,5 +1,6 @@
 #include "tutorials/mtTuto.h"
 
+#include "menu/text_keys.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "screens/missionpage.h"
@@ -9,14 +10,6 @@
 using namespace engine;
 
 namespace {
-// The keys of the lines; some gaps are no-break spaces, as the localisation files have them.
-const std::string kWelcome = "It's your firstday,right ?";
-const std::string kTapPatient = "Tap\u00a0the\u00a0patients\u00a0and then\u00a0diagnostic\u00a0chair for\u00a0diagnosis";
-const std::string kTapEquipment = "Tap\u00a0the\u00a0equipment";
-const std::string kGoToPatient = "Go\u00a0to\u00a0patient";
-const std::string kMajorProblem = "major problem";
-const std::string kWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
-
 constexpr Vec3 kWelcomeAt{0.2f, 0.1f, 0};
 constexpr Vec3 kLineAt{-0.8f, 0.15f, 0};
 constexpr Vec3 kHandAtEquipment{5.7f, 3.2f, 0};
@@ -68,9 +61,9 @@ void mtTuto::captions() {
   continueText->text = localisation().text("continue");
 }
 
-void mtTuto::say(const std::string& key, Vec3 where) {
+void mtTuto::say(std::string_view key, Vec3 where) {
   slide(msgbox, where, boxTarget_);
-  lebel1->text = localisation().text(key);
+  lebel1->text = localisation().text(std::string(key));
 }
 
 void mtTuto::start() {
@@ -91,17 +84,17 @@ void mtTuto::update() {
   captions();
   if (ClickCount == 0 && !updatecontrole) {
     updatecontrole = true;
-    say(kWelcome, kWelcomeAt);
+    say(kKeyWelcome, kWelcomeAt);
   }
   if (ClickCount == 1) {
     black->enabled = false;
     pause::_pause = false;
-    say(kTapPatient, kLineAt);
+    say(kKeyTapPatient, kLineAt);
     if (!tap) startSequence(TapLearn());
     logDebug("first day: tap a patient, then chair 1");
   }
   if (ClickCount == 2) {
-    say(kTapEquipment, kLineAt);
+    say(kKeyTapEquipment, kLineAt);
     myhand->setActive(true);
     myhand->setPosition(kHandAtEquipment);
   }
@@ -118,9 +111,9 @@ void mtTuto::update() {
   if (ClickCount == 3 && nurse::handControl) {
     nurse::handControl = false;
     myhand->setActive(false);
-    say(kGoToPatient, kLineAt);
+    say(kKeyGoToPatient, kLineAt);
   }
-  if (ClickCount == 5) say(kMajorProblem, kLineAt);
+  if (ClickCount == 5) say(kKeyMajorProblem, kLineAt);
   if (ClickCount > 6) {
     black->enabled = true;
     msgbox2->setActive(true);
@@ -129,7 +122,7 @@ void mtTuto::update() {
   }
   if (DaigonistChair* chair = daignoseChair->script<DaigonistChair>(); chair && chair->tutorialflow) {
     chair->tutorialflow = false;
-    say(kWellDone, kLineAt);
+    say(kKeyWellDone, kLineAt);
     ClickCount = 4;
     stepControl = true;
     logDebug("first day: a treatment at chair 1, the closing remark");

@@ -4,6 +4,7 @@
 // player does (a patient tapped, chair 1 taking it, the thermometer tapped, a treatment at
 // chair 1), up to the final panel whose continue opens the map.
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -30,7 +31,7 @@ class mtTuto : public engine::ScriptOf<mtTuto> {
 
  private:
   void captions();
-  void say(const std::string& key, engine::Vec3 where);
+  void say(std::string_view key, engine::Vec3 where);
   void slide(engine::EntityRef what, engine::Vec3 to, engine::Vec3& lastTarget);
   engine::Vec3 boxTarget_{1e9f, 0, 0}, panelTarget_{1e9f, 0, 0};
 };

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "platform/backend/sdl/backend.h"
-#include "sdl/test_support.h"
+#include "screens/offscreen_backend.h"
 
 namespace {
 
@@ -27,17 +26,8 @@ struct Screen {
   bool autoplay = false;    // the built-in player plays the mission meanwhile
 };
 
-class Contrast : public ::testing::Test {
+class Contrast : public OffscreenBackend {
  protected:
-  void SetUp() override {
-    sdltest::useDummyDrivers();
-    engine::sdl::WindowOptions wo;
-    wo.offscreen = true;
-    std::string error;
-    backend_ = engine::sdl::Backend::create(wo, error);
-    ASSERT_TRUE(backend_) << error;
-    ASSERT_TRUE(backend_->loadAssets(HOSPITAL_ASSETS_DIR, error)) << error;
-  }
   std::string render(const engine::RenderList& list, const std::string& name) {
     std::string error, png = dir_.file(name);
     EXPECT_TRUE(backend_->renderToPng(list, png, error)) << error;
@@ -88,7 +78,6 @@ class Contrast : public ::testing::Test {
     for (const auto& t : full.uiTexts) check(t, true);
     for (const auto& t : full.worldTexts) check(t, false);
   }
-  std::unique_ptr<engine::sdl::Backend> backend_;
   sdltest::TempDir dir_;
 };
 

@@ -9,8 +9,7 @@
 
 #include "app/session.h"
 #include "menu/text_keys.h"
-#include "platform/backend/sdl/backend.h"
-#include "sdl/test_support.h"
+#include "screens/offscreen_backend.h"
 
 namespace {
 
@@ -22,17 +21,8 @@ struct Screen {
   const char* inputFile = "";  // under tests/data/input
 };
 
-class LabelFit : public ::testing::Test {
+class LabelFit : public OffscreenBackend {
  protected:
-  void SetUp() override {
-    sdltest::useDummyDrivers();
-    engine::sdl::WindowOptions wo;
-    wo.offscreen = true;
-    std::string error;
-    backend_ = engine::sdl::Backend::create(wo, error);
-    ASSERT_TRUE(backend_) << error;
-    ASSERT_TRUE(backend_->loadAssets(HOSPITAL_ASSETS_DIR, error)) << error;
-  }
   // The sprite the text is drawn on: the top-most one under it whose rectangle holds its anchor.
   const engine::DrawSprite* carrier(const engine::RenderList& list, const engine::DrawText& t, float& halfWidth) {
     const engine::DrawSprite* best = nullptr;
@@ -82,7 +72,6 @@ class LabelFit : public ::testing::Test {
           << halfWidth * 720 << " px)";
     }
   }
-  std::unique_ptr<engine::sdl::Backend> backend_;
 };
 
 TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
