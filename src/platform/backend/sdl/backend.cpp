@@ -242,11 +242,7 @@ std::u32string Backend::missingGlyphs(std::string_view text, std::string_view la
   std::u32string missing;
   for (const TextRun& run : runs)
     for (std::size_t i = run.begin; i < run.end;) {
-      const auto b0 = static_cast<unsigned char>(text[i]);
-      std::size_t len = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
-      char32_t c = len == 1 ? b0 : (b0 & (0x7F >> len));
-      for (std::size_t k = 1; k < len && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-      i += len;
+      const char32_t c = decodeUtf8(text, i);
       // Spaces and joiners draw nothing in any font.
       if (c > 0x20 && c != 0xA0 && c != 0x200B && c != 0x200C && c != 0x200D && !fonts_->covers(run.face, c)) missing.push_back(c);
     }

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/line_breaks.h"
 
+#include "platform/backend/sdl/script_runs.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -11,13 +13,9 @@ struct Char {
 std::vector<Char> decode(std::string_view s) {
   std::vector<Char> out;
   for (std::size_t i = 0; i < s.size();) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t len = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
-    if (i + len > s.size()) len = s.size() - i;
-    char32_t c = len == 1 ? b0 : (b0 & (0x7F >> len));
-    for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back({c, i, i + len});
-    i += len;
+    const std::size_t begin = i;
+    const char32_t c = decodeUtf8(s, i);
+    out.push_back({c, begin, i});
   }
   return out;
 }

@@ -76,31 +76,6 @@ bool isOpener(char32_t c) {
   }
 }
 
-// Decodes one UTF-8 sequence at `i` and advances past it; malformed bytes read as U+FFFD.
-char32_t decode(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-  if (len == 0 || b0 >= 0xF8 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = b0 & (0x7F >> len);
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (b & 0x3F);
-  }
-  i += len;
-  return c;
-}
-
 struct Resolved {
   FontFace face;
   RunScript script;
@@ -127,6 +102,32 @@ bool isCjkLanguage(std::string_view lang) {
 }
 
 }  // namespace
+
+// One UTF-8 sequence at `i` and advances past it; malformed bytes read as U+FFFD.
+char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+  if (len == 0 || b0 >= 0xF8 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t c = b0 & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  i += len;
+  return c;
+}
+
 
 const char* scriptTag(RunScript script) {
   switch (script) {
@@ -165,7 +166,7 @@ void splitRuns(std::string_view text, std::string_view language, const GlyphCove
   std::uint32_t openerStart = kNone;
   for (std::size_t i = 0; i < n;) {
     const auto start = static_cast<std::uint32_t>(i);
-    const char32_t c = decode(text, i);
+    const char32_t c = decodeUtf8(text, i);
     const Cls cls = classify(c);
     if (cls == Cls::Common || cls == Cls::Inherited) {
       if (cls == Cls::Common && isOpener(c)) {
@@ -213,7 +214,7 @@ void splitRuns(std::string_view text, std::string_view language, const GlyphCove
     std::uint32_t pieceStart = run.begin;
     for (std::size_t i = run.begin; i < run.end;) {
       const auto start = static_cast<std::uint32_t>(i);
-      const char32_t c = decode(text, i);
+      const char32_t c = decodeUtf8(text, i);
       if (classify(c) != Cls::Common || covers(run.face, c)) continue;
       append({pieceStart, start, run.face, run.script});
       append({start, static_cast<std::uint32_t>(i), FontFace::Latin, RunScript::Latin});

@@ -41,6 +41,9 @@ FontFace hanFaceForLanguage(std::string_view language);
 // font lacks move to the Latin font. Null means every font has everything.
 using GlyphCoverage = std::function<bool(FontFace, char32_t)>;
 
+// Decodes the UTF-8 sequence at `i` and moves `i` past it; a malformed byte reads as U+FFFD.
+char32_t decodeUtf8(std::string_view s, std::size_t& i);
+
 // Splits `text` into runs covering it completely, in order. `out` is reused.
 void splitRuns(std::string_view text, std::string_view language, const GlyphCoverage& covers,
                std::vector<TextRun>& out);
