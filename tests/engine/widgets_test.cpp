@@ -3,21 +3,18 @@
 
 #include <algorithm>
 
-#include "support/game_test.h"
-#include "support/step_counter.h"
+#include "engine_run.h"
+#include "step_counter.h"
 
 namespace {
 
-const std::string kFixtures = HOSPITAL_TEST_DATA_DIR;
-
-class Widgets : public GameTest {
+class Widgets : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
     StepCounter::registerOnce();
     PickPoller::registerOnce();
   }
-  const engine::DrawSprite& drawn(Session& s, const std::string& sprite) {
+  const engine::DrawSprite& drawn(EngineRun& s, const std::string& sprite) {
     s.engine().buildRenderList(list_);
     for (const auto& d : list_.uiSprites)
       if (d.sprite == sprite) return d;
@@ -29,7 +26,8 @@ class Widgets : public GameTest {
 };
 
 TEST_F(Widgets, APressRunsTheBoundStepOnceAndShowsThePressedLookForAMoment) {
-  Session& s = start("widgets", 0, 1, kFixtures);
+  EngineRun s("widgets");
+  ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_FLOAT_EQ(drawn(s, "ui/button").color.r, 1.0f) << "a button is drawn with its normal sprite";
   s.tap("press");
   s.frame();
@@ -44,7 +42,8 @@ TEST_F(Widgets, APressRunsTheBoundStepOnceAndShowsThePressedLookForAMoment) {
 }
 
 TEST_F(Widgets, AButtonPressNeverAlsoReachesTheWorldBehindIt) {
-  Session& s = start("widgets", 0, 1, kFixtures);
+  EngineRun s("widgets");
+  ASSERT_TRUE(s.ok()) << s.error();
   s.tap("press");  // the button stands over "behind"
   s.frame();
   EXPECT_EQ(s.script<StepCounter>("counter").count, 1);
@@ -55,7 +54,8 @@ TEST_F(Widgets, AButtonPressNeverAlsoReachesTheWorldBehindIt) {
 }
 
 TEST_F(Widgets, EnablingAPopPlaysItOnceToItsEndAndEnablingItAgainChangesNothing) {
-  Session& s = start("widgets", 0, 1, kFixtures);
+  EngineRun s("widgets");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef pop = s.entity("pop");
   s.runSeconds(1);
   EXPECT_EQ(pop->localScale.x, 0.0f) << "a disabled tween does not play";
@@ -73,7 +73,8 @@ TEST_F(Widgets, EnablingAPopPlaysItOnceToItsEndAndEnablingItAgainChangesNothing)
 }
 
 TEST_F(Widgets, APulseSwingsWhileEnabledAndComesToRestWhenDisabled) {
-  Session& s = start("widgets", 0, 1, kFixtures);
+  EngineRun s("widgets");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef pulse = s.entity("pulse");
   pulse->scaleTween->enabled = true;
   float low = 2, high = 0;

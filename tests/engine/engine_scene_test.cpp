@@ -2,25 +2,21 @@
 // data that must be rejected with the file, the place and the reason.
 #include <gtest/gtest.h>
 
-#include "support/game_test.h"
-#include "support/step_counter.h"
+#include "engine_run.h"
+#include "step_counter.h"
 
 using engine::Vec3;
 
 namespace {
 
-const std::string kFixtures = HOSPITAL_TEST_DATA_DIR;
-
-class EngineScene : public GameTest {
+class EngineScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StepCounter::registerOnce();
-  }
+  void SetUp() override { StepCounter::registerOnce(); }
 };
 
 TEST_F(EngineScene, PathMoveEndsExactlyOnLastWayPointAfterItsTimeEvenWhenPausedMidway) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef walker = s.entity("walker");
   engine::MoveArgs m;
   m.path = "line";
@@ -50,7 +46,8 @@ TEST_F(EngineScene, PathMoveEndsExactlyOnLastWayPointAfterItsTimeEvenWhenPausedM
 }
 
 TEST_F(EngineScene, LinearPathMoveWalksAtConstantSpeedFromWhereTheEntityStands) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef walker = s.entity("walker");
   engine::MoveArgs m;
   m.path = "line";
@@ -70,7 +67,8 @@ TEST_F(EngineScene, LinearPathMoveWalksAtConstantSpeedFromWhereTheEntityStands) 
 }
 
 TEST_F(EngineScene, ACharactersMoveReplacedMidWalkIsAFault) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef walker = s.entity("walker");
   engine::MoveArgs m;
   m.path = "line";
@@ -80,7 +78,8 @@ TEST_F(EngineScene, ACharactersMoveReplacedMidWalkIsAFault) {
 }
 
 TEST_F(EngineScene, CopiedTemplateHasItsReferencesRemappedIntoTheCopy) {
-  Session& s = start("copy", 0, 1, kFixtures);
+  EngineRun s("copy");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef original = s.engine().scene().findByPath("#box");
   engine::EntityRef copy = engine::instantiate(original, {3, 0, 0});
   auto* counter = copy->script<StepCounter>();
@@ -94,7 +93,8 @@ TEST_F(EngineScene, CopiedTemplateHasItsReferencesRemappedIntoTheCopy) {
 }
 
 TEST_F(EngineScene, NamedStepThatNoScriptDeclaresIsAFault) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_THROW(engine::runStep(*s.entity("walker"), "nosuchstep"), engine::FaultError);
 }
 
@@ -114,17 +114,15 @@ TEST_F(EngineScene, BadSceneDataIsRejectedWithFilePlaceAndReason) {
       {"no such scene", {"no scene named 'no such scene'"}},
   };
   for (const auto& c : cases) {
-    SessionOptions o;
-    o.scene = c.scene;
-    o.dataDir = kFixtures;
-    Session bad(o);
+    EngineRun bad(c.scene);
     EXPECT_FALSE(bad.ok()) << c.scene;
     for (const auto& part : c.expected) EXPECT_NE(bad.error().find(part), std::string::npos) << c.scene << ": " << bad.error();
   }
 }
 
 TEST_F(EngineScene, ASceneLoadTakesEffectAfterTheFrameAndKeptEntitiesSurviveIt) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef walker = s.entity("walker"), music = s.entity("music");
   engine::loadScene("copy");
   EXPECT_EQ(s.engine().activeSceneName(), "walk") << "the rest of the requesting handler still runs here";
@@ -138,7 +136,8 @@ TEST_F(EngineScene, ASceneLoadTakesEffectAfterTheFrameAndKeptEntitiesSurviveIt) 
 }
 
 TEST_F(EngineScene, ASceneRequestForAScreenNotBuiltKeepsTheCurrentScene) {
-  Session& s = start("walk", 0, 1, kFixtures);
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
   engine::loadScene("not built");
   s.runFrames(2);
   EXPECT_EQ(s.engine().activeSceneName(), "walk");

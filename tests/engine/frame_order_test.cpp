@@ -2,18 +2,14 @@
 // tap, the frame hooks, timed sequences, delayed calls, tweens, end-of-frame waits.
 #include <gtest/gtest.h>
 
-#include "support/game_test.h"
-#include "support/order_recorder.h"
+#include "engine_run.h"
+#include "order_recorder.h"
 
 namespace {
 
 TEST(FrameOrder, OneFrameRunsItsPartsInTheWrittenOrder) {
   OrderRecorder::registerOnce();
-  engine::setStrictFaults(true);
-  SessionOptions o;
-  o.scene = "frame order";
-  o.dataDir = HOSPITAL_TEST_DATA_DIR;
-  Session s(o);
+  EngineRun s("frame order");
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(OrderRecorder::seen, (std::vector<std::string>{"load hook", "start hook"})) << "a scene's load hooks, then its start hooks";
   OrderRecorder& recorder = s.script<OrderRecorder>("recorder");
