@@ -41,6 +41,20 @@ TEST_F(ExitDialog, EachButtonClosesTheDialogAndDoesItsOwnThing) {
   }
 }
 
+TEST_F(ExitDialog, TheMenuButtonsUnderItsOverlayTakeNoTaps) {
+  open("menu");
+  openDialog();
+  for (const char* button : {"play", "rateittttttttt", "langChange"}) {
+    SCOPED_TRACE(button);
+    press(button);
+    run().runSeconds(0.4);
+    EXPECT_EQ(eng().activeSceneName(), "menu");
+    EXPECT_TRUE(overlayOn());
+    expectAt(positionOf("exitbox"), kShown, "the dialog");
+  }
+  expectAt(positionOf("LanguagePanel"), kHidden, "the language panel");
+}
+
 TEST_F(ExitDialog, TheBackKeyOpensItUnlessTheLanguagePanelIsOpen) {
   for (bool panelOpen : {false, true}) {
     SCOPED_TRACE(panelOpen ? "language panel open" : "language panel closed");

@@ -51,6 +51,8 @@ TEST_F(Music, SilenceOutlivesSceneChangesAndARestartOfTheProgram) {
   openSettings();
   press("music");
   ASSERT_TRUE(audio.muted);
+  press("Setting");  // the open settings' overlay keeps the play button from taps
+  run().runSeconds(1.9);
 
   press("play");
   run().runSeconds(0.5);

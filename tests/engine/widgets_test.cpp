@@ -53,6 +53,27 @@ TEST_F(Widgets, AButtonPressNeverAlsoReachesTheWorldBehindIt) {
   EXPECT_EQ(s.script<PickPoller>("behind").count, 1);
 }
 
+TEST_F(Widgets, ADrawnOverlayTakesEveryTapMeantForWhatLiesBeneathIt) {
+  EngineRun s("widgets");
+  ASSERT_TRUE(s.ok()) << s.error();
+  auto& counter = s.script<StepCounter>("counter");
+  auto& behind = s.script<PickPoller>("behind");
+  s.entity("overlay")->sprite->enabled = true;
+  s.tap("press");  // a button beneath the overlay
+  s.frame();
+  s.tapWorld(1.6f, 1.2f);  // the world beneath it
+  s.frame();
+  EXPECT_EQ(counter.count, 0) << "a button under the overlay was pressed";
+  EXPECT_EQ(behind.count, 0) << "a tap on the overlay reached the world";
+  s.tap("dialog");  // drawn over the overlay
+  s.frame();
+  EXPECT_EQ(counter.count, 1);
+  s.entity("overlay")->sprite->enabled = false;
+  s.tap("press");
+  s.frame();
+  EXPECT_EQ(counter.count, 2) << "a hidden overlay blocks nothing";
+}
+
 TEST_F(Widgets, EnablingAPopPlaysItOnceToItsEndAndEnablingItAgainChangesNothing) {
   EngineRun s("widgets");
   ASSERT_TRUE(s.ok()) << s.error();

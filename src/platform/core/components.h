@@ -18,6 +18,8 @@ struct SpriteRenderer {
   bool flipX = false;
   int sortingOrder = 0;
   Rgba color;
+  // A full-screen overlay: while drawn, no UI tap reaches what lies beneath it.
+  bool blocksTaps = false;
 };
 
 class Animator {

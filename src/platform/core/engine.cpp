@@ -448,9 +448,27 @@ PickHit Engine::pickAt(Vec3 world) const {
   return pickIn(*scene_, {world.x, world.y}, [](const Entity& e) { return e.space() == EntitySpace::World; });
 }
 
+// The drawn overlay that blocks taps and lies on top of every other, if one is drawn.
+static EntityRef topTapBlocker(const Scene& scene) {
+  EntityRef top;
+  for (size_t i = 0; i < scene.entityCount(); ++i) {
+    Entity* e = scene.at(i);
+    if (!e->alive() || !e->sprite || !e->sprite->blocksTaps || !e->sprite->enabled || e->space() != EntitySpace::Ui || !e->activeInHierarchy()) continue;
+    if (!top || e->sprite->sortingOrder > top->sprite->sortingOrder) top = e->ref();
+  }
+  return top;
+}
+
 PickHit Engine::pickUiAt(Vec2 ui) const {
-  // A panel's content is hit only inside the panel's window, where it can be seen.
-  return pickIn(*scene_, ui, [ui](const Entity& e) { return e.space() == EntitySpace::Ui && inside(clipOf(e), ui); });
+  EntityRef blocker = topTapBlocker(*scene_);
+  int floor = blocker ? blocker->sprite->sortingOrder : std::numeric_limits<int>::min();
+  // A panel's content is hit only inside the panel's window, where it can be seen; nothing
+  // drawn beneath an overlay is hit, and a tap on the overlay itself is taken by it.
+  PickHit hit = pickIn(*scene_, ui, [ui, floor](const Entity& e) {
+    return e.space() == EntitySpace::Ui && inside(clipOf(e), ui) && (e.sprite ? e.sprite->sortingOrder : 0) > floor;
+  });
+  if (!hit && blocker) return {blocker, blocker->name, blocker->tag};
+  return hit;
 }
 
 std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {

@@ -193,12 +193,13 @@ class Loader {
 
   void sprite(const std::string& file, const std::string& at, const json& v, Entity& e) {
     e.sprite = std::make_unique<SpriteRenderer>();
-    keys(file, at, v, {"sprite", "flipX", "order", "color", "enabled"}, [&](const std::string& k, const json& x, const std::string& p) {
+    keys(file, at, v, {"sprite", "flipX", "order", "color", "enabled", "blocksTaps"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "sprite") e.sprite->sprite = x.get<std::string>();
       if (k == "flipX") e.sprite->flipX = x.get<bool>();
       if (k == "order") e.sprite->sortingOrder = x.get<int>();
       if (k == "color") e.sprite->color = color(file, p, x);
       if (k == "enabled") e.sprite->enabled = x.get<bool>();
+      if (k == "blocksTaps") e.sprite->blocksTaps = x.get<bool>();
     });
   }
 
