@@ -1,0 +1,66 @@
+#pragma once
+// The campaign played back to back in one process: the autoplayer plays each mission and
+// the driver presses the real buttons between them (the result panel's next, or its map
+// button after a failure, then the map's mission button), measuring memory and entities at
+// the start of every mission so that growth from one mission to the next shows.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+
+// Live heap: allocations not yet freed and their bytes; a count below 0 means not counted.
+struct HeapFigures {
+  long long count = -1;
+  long long bytes = 0;
+};
+
+// What the heap holds now, as far as glibc's allocator knows (bytes only).
+HeapFigures mallocHeapFigures();
+// The resident set of this process, now and at its peak, in kB (0 where /proc says nothing).
+struct ResidentFigures {
+  long long nowKb = 0, peakKb = 0;
+};
+ResidentFigures residentFigures();
+
+struct SoakMission {
+  int mission = 0;
+  int attempt = 1;             // 2 and on: played again after a failure
+  std::string ended;           // "success" or "failure"
+  int score = 0, stars = 0;
+  long long frames = 0;        // from the mission's first frame to its result panel's button
+  size_t entitiesAtStart = 0;  // alive in the scene on the mission's first frame
+  size_t entitiesPeak = 0;     // the most alive during the mission
+  HeapFigures heapAtStart;
+  ResidentFigures resident;    // when the result panel's button is pressed
+};
+
+struct SoakOptions {
+  int from = 2, to = 60;
+  AutoplayPace pace = Autoplayer::kExpert;
+  int attempts = 3;  // tries of one mission before the soak gives up on it
+  std::function<HeapFigures()> heap = mallocHeapFigures;
+  // Called with each mission as it ends, so that a long run prints as it goes.
+  std::function<void(const SoakMission&)> onMission;
+};
+
+struct SoakOutcome {
+  std::vector<SoakMission> missions;  // every attempt, in play order
+  std::string stuck;                  // empty: the campaign ran to its last mission
+  std::vector<std::string> scenes;    // the scenes the run went through, in order, repeats collapsed
+};
+
+// Plays from the map (the session must be on "missionScene 1" with mission `from` open).
+SoakOutcome runSoak(Session& session, const SoakOptions& options);
+
+// What a later mission may hold above the first one measured: below what one allocation (or
+// 2 kB, less than a patient) leaked a mission adds over fifty missions, above the ups and
+// downs of a flat run (a dozen allocations and ten kB between missions 10 and 60).
+inline constexpr long long kSoakAllocationAllowance = 40;
+inline constexpr long long kSoakHeapBytesAllowance = 64 * 1024;
+inline constexpr long long kSoakPeakResidentAllowanceKb = 1024;
+
+// Whether the figures stay flat from mission `from` on: every later mission starts with the
+// same entity count, and no more live heap or peak resident memory than the first of them
+// plus a small allowance. Empty when flat; else what grew, and by how much.
+std::string soakGrowth(const std::vector<SoakMission>& missions, int from);
