@@ -51,7 +51,7 @@ double percent(int part, int whole) { return whole ? 100.0 * part / whole : 0.0;
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seeds = 5, from = 2, to = 60, late = 41;
+  int seeds = 5, from = 2, to = 60, late = 51;  // late: the last ten missions
   std::string dataDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
