@@ -65,23 +65,31 @@ TEST_F(Soak, AnEntityLeftBehindByEveryMissionShowsAsGrowth) {
   EXPECT_NE(soakGrowth(out.missions, 2).find("entities at the start"), std::string::npos);
 }
 
-TEST(SoakGrowth, OneLeakedAllocationAMissionOverFiftyMissionsIsGrowthAndAllocatorNoiseIsNot) {
+TEST(SoakGrowth, WhatEveryLaterMissionKeepsIsGrowthAndNoiseOrAOneMissionSpikeIsNot) {
   struct Case {
+    const char* what;
     long long countStep, bytesStep;  // added by every mission after the first
+    int spikeAt;                     // one mission with 60 allocations more, or 0
     bool grows;
-  } cases[] = {{0, 0, false}, {1, 0, true}, {0, 2048, true}};
+    int last = 60;
+  } cases[] = {{"flat with noise", 0, 0, 0, false},
+               {"one allocation a mission", 1, 0, 0, true},
+               {"2 kB a mission", 0, 2048, 0, true},
+               {"a spike in the last missions", 0, 0, 58, false},
+               {"a short run, 50 allocations a mission", 50, 0, 0, true, 12}};
   for (const Case& c : cases) {
     std::vector<SoakMission> missions;
-    for (int n = 10; n <= 60; ++n) {
+    for (int n = 10; n <= c.last; ++n) {
       SoakMission m;
       m.mission = n;
       m.entitiesAtStart = 125;
       long long noise = n % 3 == 0 ? 12 : 0;
-      m.heapAtStart = {3480 + noise + c.countStep * (n - 10), 380000 + noise * 64 + c.bytesStep * (n - 10)};
+      m.heapAtStart = {3480 + noise + c.countStep * (n - 10) + (n == c.spikeAt ? 60 : 0), 380000 + noise * 64 + c.bytesStep * (n - 10)};
+      m.mallocAtStart = 900000;
       m.resident = {6000, 6100};
       missions.push_back(m);
     }
-    EXPECT_EQ(!soakGrowth(missions, 10).empty(), c.grows) << c.countStep << " " << c.bytesStep << ": " << soakGrowth(missions, 10);
+    EXPECT_EQ(!soakGrowth(missions, 10).empty(), c.grows) << c.what << ": " << soakGrowth(missions, 10);
   }
 }
 

@@ -64,6 +64,7 @@ class SoakDriver {
     m.attempt = attempt;
     m.entitiesAtStart = m.entitiesPeak = aliveEntities(eng);
     m.heapAtStart = o_.heap();
+    m.mallocAtStart = mallocHeapFigures().bytes;
     startFrame_ = eng.frame();
     s_.autoplay(o_.pace);
     const MissionRow* row = missionRow(n);
@@ -120,6 +121,7 @@ class SoakDriver {
 
   bool frame() {
     s_.frame();
+    if (o_.onFrame) o_.onFrame();
     noteScene();
     if (s_.engine().quitRequested()) return fail("the game ended itself");
     return true;
@@ -165,17 +167,28 @@ SoakOutcome runSoak(Session& session, const SoakOptions& options) { return SoakD
 std::string soakGrowth(const std::vector<SoakMission>& missions, int from) {
   auto base = std::find_if(missions.begin(), missions.end(), [&](const SoakMission& m) { return m.mission >= from; });
   if (base == missions.end()) return "no mission from " + std::to_string(from) + " on was played";
+  // What leaks stays: growth shows in every one of the last missions, where a cache that
+  // churns lifts one mission now and then.
+  const std::ptrdiff_t after = missions.end() - base - 1;
+  if (after == 0) return "";
+  auto tail = missions.end() - std::min(kSoakTailMissions, after);
   std::string grew;
-  // The largest later value of one figure against the first one plus its allowance.
   auto check = [&](const char* what, auto figure, long long allowance) {
-    auto top = std::max_element(base, missions.end(), [&](const SoakMission& a, const SoakMission& b) { return figure(a) < figure(b); });
-    if (figure(*top) < 0 || figure(*top) <= figure(*base) + allowance) return;
-    grew += (grew.empty() ? "" : "; ") + std::string(what) + " " + std::to_string(figure(*base)) + " at mission " + std::to_string(base->mission) + ", " +
-            std::to_string(figure(*top)) + " at mission " + std::to_string(top->mission);
+    auto low = std::min_element(tail, missions.end(), [&](const SoakMission& a, const SoakMission& b) { return figure(a) < figure(b); });
+    if (figure(*base) < 0 || figure(*low) <= figure(*base) + allowance) return;
+    grew += (grew.empty() ? "" : "; ") + std::string(what) + " " + std::to_string(figure(*base)) + " at mission " + std::to_string(base->mission) +
+            ", at least " + std::to_string(figure(*low)) + " in each of the last " + std::to_string(missions.end() - tail) + " missions";
   };
-  check("entities at the start", [](const SoakMission& m) { return static_cast<long long>(m.entitiesAtStart); }, 0);
   check("live allocations", [](const SoakMission& m) { return m.heapAtStart.count; }, kSoakAllocationAllowance);
   check("live heap bytes", [](const SoakMission& m) { return m.heapAtStart.bytes; }, kSoakHeapBytesAllowance);
+  check("bytes in use by malloc", [](const SoakMission& m) { return m.mallocAtStart; }, kSoakHeapBytesAllowance);
   check("peak resident kB", [](const SoakMission& m) { return m.resident.peakKb; }, kSoakPeakResidentAllowanceKb);
+  // Entities have no noise: one more at any start is one left behind.
+  for (auto m = base; m != missions.end(); ++m)
+    if (m->entitiesAtStart != base->entitiesAtStart) {
+      grew += (grew.empty() ? "" : "; ") + std::string("entities at the start ") + std::to_string(base->entitiesAtStart) + " at mission " +
+              std::to_string(base->mission) + ", " + std::to_string(m->entitiesAtStart) + " at mission " + std::to_string(m->mission);
+      break;
+    }
   return grew;
 }

@@ -3,6 +3,7 @@
 // the driver presses the real buttons between them (the result panel's next, or its map
 // button after a failure, then the map's mission button), measuring memory and entities at
 // the start of every mission so that growth from one mission to the next shows.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct SoakMission {
   long long frames = 0;        // from the mission's first frame to its result panel's button
   size_t entitiesAtStart = 0;  // alive in the scene on the mission's first frame
   size_t entitiesPeak = 0;     // the most alive during the mission
-  HeapFigures heapAtStart;
+  HeapFigures heapAtStart;      // as the options' probe counts it
+  long long mallocAtStart = 0;  // bytes in use by malloc, C libraries' allocations (SDL's) included
   ResidentFigures resident;    // when the result panel's button is pressed
 };
 
@@ -42,6 +44,8 @@ struct SoakOptions {
   std::function<HeapFigures()> heap = mallocHeapFigures;
   // Called with each mission as it ends, so that a long run prints as it goes.
   std::function<void(const SoakMission&)> onMission;
+  // Called after every frame (a front end draws here).
+  std::function<void()> onFrame;
 };
 
 struct SoakOutcome {
@@ -53,14 +57,16 @@ struct SoakOutcome {
 // Plays from the map (the session must be on "missionScene 1" with mission `from` open).
 SoakOutcome runSoak(Session& session, const SoakOptions& options);
 
-// What a later mission may hold above the first one measured: below what one allocation (or
+// What the last missions may hold above the first one judged: below what one allocation (or
 // 2 kB, less than a patient) leaked a mission adds over fifty missions, above the ups and
 // downs of a flat run (a dozen allocations and ten kB between missions 10 and 60).
 inline constexpr long long kSoakAllocationAllowance = 40;
 inline constexpr long long kSoakHeapBytesAllowance = 64 * 1024;
 inline constexpr long long kSoakPeakResidentAllowanceKb = 1024;
+// How many of the last missions must all stand above the allowance to count as growth.
+inline constexpr std::ptrdiff_t kSoakTailMissions = 10;
 
 // Whether the figures stay flat from mission `from` on: every later mission starts with the
-// same entity count, and no more live heap or peak resident memory than the first of them
-// plus a small allowance. Empty when flat; else what grew, and by how much.
+// same entity count, and the last missions hold no more live heap or peak resident memory
+// than the first of them plus a small allowance. Empty when flat; else what grew, and by how much.
 std::string soakGrowth(const std::vector<SoakMission>& missions, int from);
