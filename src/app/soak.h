@@ -26,15 +26,15 @@ ResidentFigures residentFigures();
 
 struct SoakMission {
   int mission = 0;
-  int attempt = 1;             // 2 and on: played again after a failure
-  std::string ended;           // "success" or "failure"
+  int attempt = 1;              // 2 and on: played again after a failure
+  std::string ended;            // "success" or "failure"
   int score = 0, stars = 0;
-  long long frames = 0;        // from the mission's first frame to its result panel's button
-  size_t entitiesAtStart = 0;  // alive in the scene on the mission's first frame
-  size_t entitiesPeak = 0;     // the most alive during the mission
+  long long frames = 0;         // from the mission's first frame to its result panel's button
+  size_t entitiesAtStart = 0;   // alive in the scene on the mission's first frame
+  size_t entitiesPeak = 0;      // the most alive during the mission
   HeapFigures heapAtStart;      // as the options' probe counts it
   long long mallocAtStart = 0;  // bytes in use by malloc, C libraries' allocations (SDL's) included
-  ResidentFigures resident;    // when the result panel's button is pressed
+  ResidentFigures resident;     // when the result panel's button is pressed
 };
 
 struct SoakOptions {
@@ -57,9 +57,10 @@ struct SoakOutcome {
 // Plays from the map (the session must be on "missionScene 1" with mission `from` open).
 SoakOutcome runSoak(Session& session, const SoakOptions& options);
 
-// What the last missions may hold above the first one judged: below what one allocation (or
-// 2 kB, less than a patient) leaked a mission adds over fifty missions, above the ups and
-// downs of a flat run (a dozen allocations and ten kB between missions 10 and 60).
+// What each of the last missions may hold above the first one judged: below what one
+// allocation (or 2 kB) leaked a mission adds over fifty missions, above where the last
+// missions of a flat run stand (within a dozen allocations and ten kB headless; drawn, single
+// missions lift further, which the last ten together do not).
 inline constexpr long long kSoakAllocationAllowance = 40;
 inline constexpr long long kSoakHeapBytesAllowance = 64 * 1024;
 inline constexpr long long kSoakPeakResidentAllowanceKb = 1024;
