@@ -58,4 +58,37 @@ TEST_F(AutoplayEndToEnd, PatientsReachEveryStationAndTheExitAndEachLeaverScoresI
   EXPECT_GT(leavers, 60);
 }
 
+// The casual pace as the game sees it: taps at least 0.7 s apart, and no waiting patient
+// picked up sooner than half a second after it sat down. The expert does both faster.
+TEST_F(AutoplayEndToEnd, TheCasualPaceTapsAndReactsNoFasterThanItsHandsAndEyes) {
+  struct Case {
+    AutoplayPace pace;
+    bool slowHands;  // every gap between taps at least 0.7 s
+    bool slowEyes;   // every waiting patient first selected at least 0.5 s after it sat
+  } cases[] = {{Autoplayer::kCasual, true, true}, {Autoplayer::kExpert, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pace.name);
+    Session& s = startMission(20);
+    s.autoplay(c.pace);
+    std::map<engine::EntityRef, long long> seatedAt, pickedAfter;
+    long long lastTap = -1000, shortestGap = 1000000;
+    for (long long f = 0; f < 60 * 90; ++f) {
+      s.frame();
+      if (s.engine().pointerDown()) {
+        shortestGap = std::min(shortestGap, s.engine().frame() - lastTap);
+        lastTap = s.engine().frame();
+      }
+      for (engine::EntityRef p : GamePlay::patientlist)
+        if (p && p->script<Move>()->StopClick && !seatedAt.count(p)) seatedAt[p] = s.engine().frame();
+      engine::EntityRef picked = s.script<GamePlay>("Main Camera").patientClicked;
+      if (picked && seatedAt.count(picked) && !pickedAfter.count(picked)) pickedAfter[picked] = s.engine().frame() - seatedAt[picked];
+    }
+    ASSERT_GE(pickedAfter.size(), 8u);
+    long long quickest = 1000000;
+    for (const auto& [p, frames] : pickedAfter) quickest = std::min(quickest, frames);
+    EXPECT_EQ(shortestGap >= 42, c.slowHands) << "shortest gap " << shortestGap << " frames";
+    EXPECT_EQ(quickest >= 30, c.slowEyes) << "quickest pick-up " << quickest << " frames after sitting";
+  }
+}
+
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(NurseRoutes, LegsJoinUpFromSpotToSpotKeepClearOfTheFurnitureAndFaceTheirW
   ASSERT_EQ(legs.size(), 20u);
   Furniture furniture(session().engine().scene());
   furniture.keepWithin(-13, -7.5f, 9.8f, 3.3f);  // between the walls, in front of the back wall
-  ASSERT_GE(furniture.count(), 8u) << "two chairs, two beds, the cupboard, the counter, the seats";
+  ASSERT_EQ(furniture.count(), 7u) << "two chairs, two beds, the cupboard, the counter, the waiting chair";
   for (const RouteCase& r : kRoutes) {
     SCOPED_TRACE("route " + std::to_string(r.route) + " " + placeName(r.from) + " to " + placeName(r.to));
     Vec3 at = spot(r.from);

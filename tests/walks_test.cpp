@@ -84,7 +84,7 @@ TEST_F(Walks, EveryStationsLegsKeepClearOfTheFurniture) {
   Session& s = startMission(40);
   const engine::Scene& scene = s.engine().scene();
   Furniture furniture(scene);
-  ASSERT_GE(furniture.count(), 8u);
+  ASSERT_EQ(furniture.count(), 7u) << "two chairs, two beds, the cupboard, the counter, the waiting chair";
   const engine::Vec3 bed1{-4.5f, 2.7f, 0}, bed2{-1.3f, 2.7f, 0};
   const engine::Vec3 chair1 = s.entity("DaigonistChair")->position(), chair2 = s.entity("DaigonistChair2")->position();
   const engine::Vec3 room = endOf("D1-Dr2"), lab = endOf("sideLab"), theatre = endOf("D1-Ot2");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 
 using namespace engine;
@@ -12,6 +13,13 @@ namespace {
 constexpr std::array<const char*, 7> kEquipment = {"thermometer", "stethoscope", "BP", "cotton", "injection", "medicine", "trayBandage"};
 
 bool isEquipment(const std::string& tag) { return std::find(kEquipment.begin(), kEquipment.end(), tag) != kEquipment.end(); }
+
+// A few yes-or-no facts as one comparable word.
+std::string flags(std::initializer_list<bool> facts) {
+  std::string out;
+  for (bool f : facts) out += f ? 'y' : 'n';
+  return out;
+}
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -40,15 +48,29 @@ struct Autoplayer::Seen {
     std::string station;  // the station it stands at, empty elsewhere
     bool waiting = false; // seated on a waiting chair
     float patience = 1;   // the bar's length
+    bool noticed = true;  // the player has had time to see it as it is now
   };
   std::vector<Patient> patients;
   std::map<std::string, EntityRef> stations;
   EntityRef nurseRef;
-  bool nurseMoving = false, nurseTreating = false, nurseAtCupboard = false;
+  bool nurseMoving = false, nurseTreating = false, nurseAtCupboard = false, nurseNoticed = true;
   std::string nurseAt;  // the station she stands at
   std::array<std::string, 3> slots;  // the equipment shown in each slot
   std::map<std::string, bool> doorClosed;
 };
+
+std::optional<AutoplayPace> Autoplayer::paceNamed(const std::string& name) {
+  for (const AutoplayPace& p : {kExpert, kCasual})
+    if (name == p.name) return p;
+  return std::nullopt;
+}
+
+bool Autoplayer::noticed(EntityRef who, const std::string& look, long long now, std::map<EntityRef, std::pair<std::string, long long>>& looks) {
+  auto last = looks_.find(who);
+  long long since = last != looks_.end() && last->second.first == look ? last->second.second : now;
+  looks[who] = {look, since};
+  return now - since >= pace_.reactionFrames;
+}
 
 std::optional<Vec2> Autoplayer::tapOn(Engine& eng, EntityRef target) {
   auto at = eng.tapPointOf(*target);
@@ -76,6 +98,8 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
     if (e->name.rfind("waitchair", 0) == 0) waitChairs.push_back(e->ref());
   }
   std::map<EntityRef, Vec3> positions;
+  std::map<EntityRef, std::pair<std::string, long long>> looks;
+  const long long now = eng.frame();
   for (size_t i = 0; i < scene.entityCount(); ++i) {
     Entity* e = scene.at(i);
     if (!e->alive() || !e->activeInHierarchy() || !e->collider || !e->animator || e->name.rfind("patient", 0) != 0) continue;
@@ -92,6 +116,7 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
     if (!p.moving)
       for (const auto& s : kStations)
         if (EntityRef st = seen.stations[s.name]; st && flatDistance(st->position(), p.at) < s.reach) p.station = s.name;
+    p.noticed = noticed(p.ref, flags({p.moving, p.waiting}) + p.bubble + "|" + p.station, now, looks);
     seen.patients.push_back(p);
   }
   if (EntityRef n = scene.find("nurse")) {
@@ -104,6 +129,7 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
     if (EntityRef cupboard = scene.find("cupboard")) seen.nurseAtCupboard = !seen.nurseMoving && std::abs(at.x - cupboard->position().x) < 0.5f && at.y > 1.0f;
     for (const auto& s : kStations)
       if (EntityRef st = seen.stations[s.name]; st && s.treatsHere && flatDistance(st->position(), at) < 2.2f && !seen.nurseMoving) seen.nurseAt = s.name;
+    seen.nurseNoticed = noticed(n, flags({seen.nurseMoving, seen.nurseTreating, seen.nurseAtCupboard}) + seen.nurseAt, now, looks);
   }
   for (int i = 0; i < 3; ++i)
     if (EntityRef slot = scene.find("eventary" + std::to_string(i + 1)); slot && slot->sprite) {
@@ -111,8 +137,9 @@ std::optional<Vec2> Autoplayer::decide(Engine& eng) {
       seen.slots[static_cast<size_t>(i)] = sprite.rfind("equipment/", 0) == 0 ? sprite.substr(10) : "";
     }
   lastPositions_ = std::move(positions);
+  looks_ = std::move(looks);
 
-  if (eng.frame() - lastTap_ < kMinTapFrames) return std::nullopt;
+  if (now - lastTap_ < pace_.tapGapFrames) return std::nullopt;
   if (auto target = chooseTarget(eng, seen)) return tapOn(eng, *target);
   return std::nullopt;
 }
@@ -154,7 +181,7 @@ std::optional<EntityRef> Autoplayer::chooseTarget(Engine& eng, const Seen& seen)
 
   // Patients standing with a bubble that sends them on, wherever they stand.
   for (const auto& p : seen.patients) {
-    if (p.moving || p.bubble.empty() || isEquipment(p.bubble)) continue;
+    if (!p.noticed || p.moving || p.bubble.empty() || isEquipment(p.bubble)) continue;
     std::vector<std::string> targets;
     if (p.bubble == "bed") targets = {"bed1", "bed2"};
     if (p.bubble == "E.Room") targets = {"E.Room"};
@@ -166,16 +193,16 @@ std::optional<EntityRef> Autoplayer::chooseTarget(Engine& eng, const Seen& seen)
   // The longest-waiting patient onto a free diagnostic chair.
   const Seen::Patient* next = nullptr;
   for (const auto& p : seen.patients)
-    if (p.waiting && (!next || p.patience < next->patience)) next = &p;
+    if (p.noticed && p.waiting && (!next || p.patience < next->patience)) next = &p;
   if (next)
     for (const char* chair : {"DaigonistChair", "DaigonistChair2"})
       if (!occupied(chair)) return sendTo(*next, chair);
 
   // The nurse: fetch what the bubbles ask for, then go where it is needed.
-  if (!seen.nurseRef || seen.nurseMoving || seen.nurseTreating) return std::nullopt;
+  if (!seen.nurseRef || !seen.nurseNoticed || seen.nurseMoving || seen.nurseTreating) return std::nullopt;
   std::vector<std::pair<std::string, std::string>> needs;  // (equipment, station)
   for (const auto& p : seen.patients)
-    if (!p.moving && isEquipment(p.bubble) && !p.station.empty()) needs.emplace_back(p.bubble, p.station);
+    if (p.noticed && !p.moving && isEquipment(p.bubble) && !p.station.empty()) needs.emplace_back(p.bubble, p.station);
   std::array<std::string, 3> carried = seen.slots;
   auto carries = [&](const std::string& item) { return std::find(carried.begin(), carried.end(), item) != carried.end(); };
   for (const auto& [item, station] : needs)

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "app/autoplay.h"
 #include "app/input_script.h"
 
 #include <cmath>
@@ -28,6 +29,7 @@ const char* usageText() {
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
          "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n"
+         "                [--pace expert|casual]\n"
          "       hospital --monkey N [--seed K] [--scene NAME] [--mission N] [--prefs DIR] [--data DIR] [--adverts]\n";
 }
 
@@ -47,6 +49,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--pace") {
+      if (!value(o.pace)) return std::nullopt;
+      if (!Autoplayer::paceNamed(o.pace)) {
+        error = "--pace takes expert or casual, not '" + o.pace + "'";
+        return std::nullopt;
+      }
       o.autoplay = true;
     } else if (a == "--verbose") {
       o.verbose = true;

@@ -18,6 +18,7 @@ struct Options {
   std::string screenshotFile;
   std::vector<std::string> dumps;
   bool autoplay = false;
+  std::string pace = "expert";  // the autoplayer's pace: "expert" or "casual"
   bool verbose = false;
   bool fullscreen = false;
   bool tapAreas = false;  // outline what a tap can reach

@@ -47,8 +47,8 @@ class Session {
   void tapWorld(float x, float y);
   void tapVirtual(float vx, float vy);
   void back();
-  // Lets the autoplayer tap, as a player would, from the next frame on.
-  void autoplay() { autoplayer_.emplace(); }
+  // Lets the autoplayer tap, as a player would at that pace, from the next frame on.
+  void autoplay(AutoplayPace pace = Autoplayer::kExpert) { autoplayer_.emplace(pace); }
   // Writes every tap, drag and back press, as they reach the game, in the input-file format.
   void record(std::ostream* out) { record_ = out; }
 

@@ -19,7 +19,7 @@ int startSession(const Options& o, const SessionOptions& so, std::unique_ptr<Ses
     return 2;
   }
   session->schedule(std::move(events));
-  if (o.autoplay) session->autoplay();
+  if (o.autoplay) session->autoplay(*Autoplayer::paceNamed(o.pace));
   if (!o.recordFile.empty()) {
     record.open(o.recordFile);
     if (!record) {

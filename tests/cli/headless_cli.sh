@@ -72,6 +72,13 @@ printf '0.5 tap 100000 -100000\n1 drag -100000 5 99999.5 -5 0.5\n2 tap 0 0\n3 ba
 [ "$(grep -c tap "$work/auto.txt")" -gt 20 ] && grep -q '"ended":"success"' "$work/c" && cmp -s "$work/c" "$work/d" \
   && echo "ok   the autoplayer only taps: its recording replays to the same summary" \
   || { echo "FAIL autoplay record/replay"; cat "$work/c" "$work/d"; fail=1; }
+"$bin" --headless --scene 12 --mission 12 --seconds 120 --seed 3 --prefs "$work/p" --pace casual --record "$work/casual.txt" > "$work/c"
+"$bin" --headless --scene 12 --mission 12 --seconds 120 --seed 3 --prefs "$work/p" --input "$work/casual.txt" > "$work/d"
+[ "$(grep -c tap "$work/casual.txt")" -lt "$(grep -c tap "$work/auto.txt")" ] && grep -q '"ended":"success"' "$work/c" && cmp -s "$work/c" "$work/d" \
+  && echo "ok   the casual pace taps less, wins and replays to the same summary" \
+  || { echo "FAIL casual autoplay record/replay"; cat "$work/c" "$work/d"; fail=1; }
+check "a pace the autoplayer does not know is refused" 2 "--pace takes expert or casual, not 'slow'" -- \
+  "$bin" --headless --scene 12 --seconds 1 --pace slow
 check "a short monkey run holds every check and prints its count" 0 '^monkey: 3000 events run$' -- \
   "$bin" --monkey 3000 --seed 3 --prefs "$work/m"
 "$bin" --monkey 300 --seed 3 --prefs "$work/m" 2>/dev/null | tail -1 | grep -q '^{"ended"' \
