@@ -10,16 +10,15 @@ namespace {
 using C = DaigonistChair;
 
 const ChairRules kChair1{.entityName = "DaigonistChair",
-                         .patientTag = "chairsick",
-                         .walkInSide = "side1",
-                         .walkInBack = "backveiw1",
+                         .walkIn = chair_steps::kChair1WalkIn,
                          .treatmentFlag = &Move::TreatmentonChair,
                          .bedFlag = &Move::sickForBed,
                          .roomFlag = &Move::chair1_drRoom,
                          .labFlag = &Move::Lab_chair1,
                          .otFlag = &Move::OT_chair1,
                          .nurseHere = &nurse::_IsonChair1,
-                         .checkDelay = 0};
+                         .checkDelay = 0,
+                         .nurseCall = {"chairsick", &Move::TreatmentonChair, 1, 2, nurse::Place::Chair1}};
 
 const std::vector<ChairNeedRow<C>>& needRows() {
   static const std::vector<ChairNeedRow<C>> rows{
@@ -65,42 +64,21 @@ const std::vector<ChairNeedRow<C>>& needRows() {
 }  // namespace
 
 void DaigonistChair::declare(ScriptDecl<DaigonistChair>& d) {
+  declareShared(d, kChair1);
   d.field("TempPatients", &C::TempPatients)
-      .field("Disease", &C::Disease)
-      .field("moveObject", &C::moveObject)
       .field("_chairFree1", &C::_chairFree1)
       .field("diseaseOnDaigonistChair", &C::diseaseOnDaigonistChair)
-      .field("thermometer", &C::thermometer)
-      .field("stethascope", &C::stethascope)
-      .field("bpmachine", &C::bpmachine)
-      .field("bed", &C::bed)
-      .field("bandage", &C::bandage)
-      .field("blood", &C::blood)
-      .field("x_ray", &C::x_ray)
-      .field("injection", &C::injection)
-      .field("medicine", &C::medicine)
-      .field("drRoom", &C::drRoom)
-      .field("ot", &C::ot)
       .field("nextdiseaseOnDaigonistChair1", &C::nextdiseaseOnDaigonistChair1)
-      .field("mynurse", &C::mynurse)
-      .field("CurrentDisease", &C::CurrentDisease)
       .field("stopDoubleClick", &C::stopDoubleClick)
       .field("BedsymbolDestroy", &C::BedsymbolDestroy)
       .field("tutorialflow", &C::tutorialflow)
-      .step("nextmove", &C::nextmove)
-      .step("StopAnim", &C::StopAnim)
       .step("comparision", &C::comparision)
       .step("CheckTreatmentPoint", &C::CheckTreatmentPoint)
-      .step("choice", &C::choice)
-      .step("ReadyForPharmacy", &C::ReadyForPharmacy)
-      .step("AgainBimari", &C::AgainBimari)
-      .step("movestatechange", &C::movestatechange)
-      .step("backsprite", &C::backsprite)
       .step("myFirstlist", &C::myFirstlist)
       .step("mySecondlist", &C::mySecondlist);
 }
 
-DaigonistChair::DaigonistChair() : mech_(kChair1) {
+DaigonistChair::DaigonistChair() : DiagnosticChair(kChair1) {
   mech_.bind(*this, {&TempPatients, &_chairFree1, &stopDoubleClick, &diseaseOnDaigonistChair, &nextdiseaseOnDaigonistChair1,
                      &Disease, &CurrentDisease, &mynurse, &hit, &tutorialflow, &dControlhand});
 }
@@ -110,8 +88,6 @@ void DaigonistChair::start() {
   myFirstlist();
   mySecondlist();
 }
-
-void DaigonistChair::update() { mech_.tapHandling(); }
 
 // Immediate on this chair: an equipment need is checked in the same frame.
 void DaigonistChair::comparision() { startSequence(mech_.comparision()); }

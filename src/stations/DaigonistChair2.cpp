@@ -11,16 +11,15 @@ using C = DaigonistChair2;
 
 // Its treatment check for an equipment need waits 3 s.
 const ChairRules kChair2{.entityName = "DaigonistChair2",
-                         .patientTag = "chairsick2",
-                         .walkInSide = "side2",
-                         .walkInBack = "backveiw2",
+                         .walkIn = chair_steps::kChair2WalkIn,
                          .treatmentFlag = &Move::TreatmentonChair2,
                          .bedFlag = &Move::sickForBedfromChair2,
                          .roomFlag = &Move::chair2_drRoom,
                          .labFlag = &Move::Lab_chair2,
                          .otFlag = &Move::OT_chair2,
                          .nurseHere = &nurse::_IsonChair2,
-                         .checkDelay = 3};
+                         .checkDelay = 3,
+                         .nurseCall = {"chairsick2", &Move::TreatmentonChair2, 1, 2, nurse::Place::Chair2}};
 
 const std::vector<ChairNeedRow<C>>& needRows() {
   static const std::vector<ChairNeedRow<C>> rows{
@@ -74,40 +73,19 @@ const std::vector<ChairNeedRow<C>>& needRows() {
 }  // namespace
 
 void DaigonistChair2::declare(ScriptDecl<DaigonistChair2>& d) {
+  declareShared(d, kChair2);
   d.field("TempPatients2", &C::TempPatients2)
-      .field("Disease", &C::Disease)
-      .field("moveObject", &C::moveObject)
       .field("_chairFree2", &C::_chairFree2)
       .field("diseaseOnDaigonistChair2", &C::diseaseOnDaigonistChair2)
-      .field("thermometer", &C::thermometer)
-      .field("stethascope", &C::stethascope)
-      .field("bpmachine", &C::bpmachine)
-      .field("bed", &C::bed)
-      .field("bandage", &C::bandage)
-      .field("blood", &C::blood)
-      .field("x_ray", &C::x_ray)
-      .field("injection", &C::injection)
-      .field("medicine", &C::medicine)
-      .field("drRoom", &C::drRoom)
-      .field("ot", &C::ot)
       .field("nextdiseaseOnDaigonistChair2", &C::nextdiseaseOnDaigonistChair2)
-      .field("mynurse", &C::mynurse)
-      .field("CurrentDisease", &C::CurrentDisease)
       .field("stopDoubleClick2", &C::stopDoubleClick2)
       .field("methodSelection", &C::methodSelection)
-      .step("nextmove", &C::nextmove)
-      .step("StopAnim", &C::StopAnim)
       .step("CheckTreatmentPoint2", &C::CheckTreatmentPoint2)
-      .step("choice", &C::choice)
-      .step("ReadyForPharmacy", &C::ReadyForPharmacy)
-      .step("AgainBimari", &C::AgainBimari)
-      .step("movestatechange", &C::movestatechange)
-      .step("backsprite", &C::backsprite)
       .step("myFirstlist", &C::myFirstlist)
       .step("mySecondlist", &C::mySecondlist);
 }
 
-DaigonistChair2::DaigonistChair2() : mech_(kChair2) {
+DaigonistChair2::DaigonistChair2() : DiagnosticChair(kChair2) {
   mech_.bind(*this, {&TempPatients2, &_chairFree2, &stopDoubleClick2, &diseaseOnDaigonistChair2, &nextdiseaseOnDaigonistChair2,
                      &Disease, &CurrentDisease, &mynurse, &hit, nullptr, nullptr});
 }
@@ -120,8 +98,6 @@ void DaigonistChair2::start() {
   myFirstlist();
   mySecondlist();
 }
-
-void DaigonistChair2::update() { mech_.tapHandling(); }
 
 void DaigonistChair2::myFirstlist() { appendNeeds(*this, needRows(), missionpage::missionno, false, diseaseOnDaigonistChair2); }
 void DaigonistChair2::mySecondlist() {
