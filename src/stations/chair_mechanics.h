@@ -14,22 +14,6 @@ class Move;
 class ChairMechanics;
 using ChairLeg = chain::Leg<ChairMechanics>;
 
-// One row of a chair's per-mission need lists: need templates by field, repeats allowed.
-template <class Chair>
-struct ChairNeedRow {
-  int fromMission, toMission;
-  std::vector<engine::EntityRef Chair::*> first, second;
-};
-
-// Appends the templates of the row for `mission` (none outside the table) to `out`.
-template <class Chair>
-void appendNeeds(const Chair& chair, const std::vector<ChairNeedRow<Chair>>& rows, int mission, bool second,
-                 std::vector<engine::EntityRef>& out) {
-  for (const auto& row : rows)
-    if (mission >= row.fromMission && mission <= row.toMission)
-      for (auto field : second ? row.second : row.first) out.push_back(chair.*field);
-}
-
 struct ChairRules {
   const char* entityName;  // what the tap must hit, and how other stations find the chair
   std::span<const ChairLeg> walkIn;  // the walk in: first leg (the tap starts it), into the chair, sitting down
@@ -40,6 +24,7 @@ struct ChairRules {
   bool Move::*otFlag;
   bool* nurseHere;    // the nurse's place flag for this chair
   double checkDelay;  // seconds from an equipment icon to the treatment check
+  int number;         // 1 or 2: which need lists are the chair's
   NurseCall nurseCall;
 };
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "screens/missionpage.h"
+#include "stations/chair_needs.h"
 #include "stations/chair_steps.h"
 
 template <class Self>
@@ -36,7 +38,13 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
   bool takes(const Move& m) const { return mech_.takes(m); }
 
  protected:
-  explicit DiagnosticChair(const ChairRules& rules) : mech_(rules) {}
+  explicit DiagnosticChair(const ChairRules& rules) : mech_(rules), number_(rules.number) {}
+
+  // Appends this mission's first or second need list to `out`.
+  void appendNeeds(bool second, std::vector<engine::EntityRef>& out) const {
+    appendChairNeeds(number_, missionpage::missionno, second,
+                     {thermometer, stethascope, bpmachine, bed, bandage, blood, x_ray, injection, medicine, drRoom, ot}, out);
+  }
 
   static void declareShared(engine::ScriptDecl<Self>& d, const ChairRules& rules) {
     using B = DiagnosticChair;
@@ -65,4 +73,7 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
   }
 
   ChairMechanics mech_;
+
+ private:
+  int number_;
 };
