@@ -33,6 +33,20 @@ struct StationOrder {
 };
 const StationOrder kStationOrders[] = {
     {"daignosechair", "DaigonistChair"}, {"daignosechair2", "DaigonistChair2"}, {"bed", "bed1"}, {"bed2", "bed2"}};
+
+// Where she arrives, by position code, the station that takes over and its step (none at
+// the cupboard). Kept as strings: they are called on every arrival.
+struct HandOver {
+  std::string station, step;
+};
+const HandOver& handOverAt(nurse::Place place) {
+  static const HandOver kHandOvers[] = {{"DaigonistChair", "CheckTreatmentPoint"},
+                                        {},
+                                        {"bed1", "CheckTreatmentPointForBed"},
+                                        {"bed2", "CheckTreatmentPointForBed"},
+                                        {"DaigonistChair2", "CheckTreatmentPoint2"}};
+  return kHandOvers[static_cast<int>(place)];
+}
 }  // namespace
 
 void nurse::declare(ScriptDecl<nurse>& d) {
@@ -136,7 +150,7 @@ void nurse::comeTo(Place to) {
   const bool here[] = {_IsonChair1, _IsonEventry, _IsonBed1, _IsonBed2, _IsonChair2};
   for (const nurse_routes::Route& r : nurse_routes::kRoutes)
     if (r.to == to && here[static_cast<int>(r.from)]) {
-      runStep(self(), r.first);
+      walk(*r.first);
       return;
     }
 }
@@ -206,8 +220,9 @@ void nurse::arrive(const Arrival& a) {
   StopRepeatMovement = true;
   OnCompleteMovement(static_cast<int>(a.at));
   if (a.animatorOff) animNurse->enabled = false;
-  if (a.station)
-    runStep(*find(a.station), a.stationStep);
-  else
+  const HandOver& to = handOverAt(a.at);
+  if (to.station.empty())
     AddToInventory(myTreatmentObjects);
+  else
+    runStep(*find(to.station), to.step);
 }

@@ -66,8 +66,6 @@ class nurse : public engine::ScriptOf<nurse> {
     const char* step;
     Place at;
     bool animatorOff;
-    const char* station;      // the entity she hands over to; none: the cupboard
-    const char* stationStep;  // its step that takes over
   };
   // The first leg of a route: she takes no orders until its arrival.
   static void startRoute(nurse& n, engine::EntityRef self);

@@ -3,6 +3,8 @@
 // leg of every route, in the order walked, then the steps that end a route. Each row is a
 // named step of the nurse; the first leg of a route (the one an order starts) names
 // nurse::startRoute as its extra.
+#include <string_view>
+
 #include "mission/walk_chain.h"
 #include "nurse/nurse.h"
 
@@ -92,49 +94,56 @@ inline constexpr Leg kLegs[] = {
     {"Bed2toBed1", "side_0", "bed1-bed2", kBackward, 1.0f, kOff, nullptr, kKeep, "bedshift2", kStart},
 };
 
-// The first step of the route from one place to another.
+// The leg of that name; a name that no leg has does not compile.
+consteval const Leg* leg(std::string_view name) {
+  for (const Leg& l : kLegs)
+    if (name == l.step) return &l;
+  throw "no leg of that name";
+}
+
+// The first leg of the route from one place to another.
 struct Route {
   nurse::Place from, to;
-  const char* first;
+  const Leg* first;
 };
 using P = nurse::Place;
 inline constexpr Route kRoutes[] = {
-    {P::Chair1, P::Cupboard, "nurseAlmiraMovement"}, {P::Cupboard, P::Chair1, "nurseReverseAlmiraMovement"},
-    {P::Chair2, P::Cupboard, "Chair2toAlmiraMovement"}, {P::Cupboard, P::Chair2, "almeeratochair2"},
-    {P::Chair1, P::Chair2, "CHAIR1toCHAIR2"},         {P::Chair2, P::Chair1, "CHAIR2toCHAIR1"},
-    {P::Chair1, P::Bed1, "Chair1ToBed1"},             {P::Bed1, P::Chair1, "Bed1toChair1"},
-    {P::Chair1, P::Bed2, "Chair1ToBed2"},             {P::Bed2, P::Chair1, "Bed2toChair1"},
-    {P::Chair2, P::Bed1, "Chair2ToBed1"},             {P::Bed1, P::Chair2, "Bed1toChair2"},
-    {P::Chair2, P::Bed2, "Chair2ToBed2"},             {P::Bed2, P::Chair2, "Bed2toChair2"},
-    {P::Cupboard, P::Bed1, "AlmiraToBed1"},           {P::Bed1, P::Cupboard, "AlmiraToBed1Back"},
-    {P::Cupboard, P::Bed2, "AlmiraToBed2"},           {P::Bed2, P::Cupboard, "AlmiraToBed2Back"},
-    {P::Bed1, P::Bed2, "Bed1toBed2"},                 {P::Bed2, P::Bed1, "Bed2toBed1"},
+    {P::Chair1, P::Cupboard, leg("nurseAlmiraMovement")}, {P::Cupboard, P::Chair1, leg("nurseReverseAlmiraMovement")},
+    {P::Chair2, P::Cupboard, leg("Chair2toAlmiraMovement")}, {P::Cupboard, P::Chair2, leg("almeeratochair2")},
+    {P::Chair1, P::Chair2, leg("CHAIR1toCHAIR2")},         {P::Chair2, P::Chair1, leg("CHAIR2toCHAIR1")},
+    {P::Chair1, P::Bed1, leg("Chair1ToBed1")},             {P::Bed1, P::Chair1, leg("Bed1toChair1")},
+    {P::Chair1, P::Bed2, leg("Chair1ToBed2")},             {P::Bed2, P::Chair1, leg("Bed2toChair1")},
+    {P::Chair2, P::Bed1, leg("Chair2ToBed1")},             {P::Bed1, P::Chair2, leg("Bed1toChair2")},
+    {P::Chair2, P::Bed2, leg("Chair2ToBed2")},             {P::Bed2, P::Chair2, leg("Bed2toChair2")},
+    {P::Cupboard, P::Bed1, leg("AlmiraToBed1")},           {P::Bed1, P::Cupboard, leg("AlmiraToBed1Back")},
+    {P::Cupboard, P::Bed2, leg("AlmiraToBed2")},           {P::Bed2, P::Cupboard, leg("AlmiraToBed2Back")},
+    {P::Bed1, P::Bed2, leg("Bed1toBed2")},                 {P::Bed2, P::Bed1, leg("Bed2toBed1")},
 };
 
-// The steps that end a route: where she now stands, whether her animator is switched off,
-// and the station she hands over to by its entity name and step (none: the cupboard, where
-// she collects what was tapped last).
+// The steps that end a route: where she now stands and whether her animator is switched
+// off. She then hands over to the station there (nurse.cpp), or at the cupboard collects
+// what was tapped last.
 inline constexpr nurse::Arrival kArrivals[] = {
-    {"spControl", P::Cupboard, true, nullptr, nullptr},
-    {"spControl2", P::Cupboard, true, nullptr, nullptr},
-    {"AlmirafourBackfinal", P::Cupboard, true, nullptr, nullptr},
-    {"AlmirafourBackfinal2", P::Cupboard, true, nullptr, nullptr},
-    {"chairTreatment", P::Chair1, false, "DaigonistChair", "CheckTreatmentPoint"},
-    {"bed1tochair1final", P::Chair1, true, "DaigonistChair", "CheckTreatmentPoint"},
-    {"bed2tochair1final2", P::Chair1, true, "DaigonistChair", "CheckTreatmentPoint"},
-    {"chair1shift1", P::Chair1, true, "DaigonistChair", "CheckTreatmentPoint"},
-    {"chair2Treatment", P::Chair2, false, "DaigonistChair2", "CheckTreatmentPoint2"},
-    {"chairshift1", P::Chair2, true, "DaigonistChair2", "CheckTreatmentPoint2"},
-    {"bed1tochair2final", P::Chair2, true, "DaigonistChair2", "CheckTreatmentPoint2"},
-    {"bed2tochair2final2", P::Chair2, true, "DaigonistChair2", "CheckTreatmentPoint2"},
-    {"almirafinal", P::Bed1, true, "bed1", "CheckTreatmentPointForBed"},
-    {"Treatmentbed1", P::Bed1, true, "bed1", "CheckTreatmentPointForBed"},
-    {"chair2Treatmentbed1", P::Bed1, true, "bed1", "CheckTreatmentPointForBed"},
-    {"bedshift2", P::Bed1, true, "bed1", "CheckTreatmentPointForBed"},
-    {"almirafinal2", P::Bed2, true, "bed2", "CheckTreatmentPointForBed"},
-    {"Treatmentbed2", P::Bed2, true, "bed2", "CheckTreatmentPointForBed"},
-    {"c2Treatmentbed2", P::Bed2, true, "bed2", "CheckTreatmentPointForBed"},
-    {"bedshift1", P::Bed2, true, "bed2", "CheckTreatmentPointForBed"},
+    {"spControl", P::Cupboard, true},
+    {"spControl2", P::Cupboard, true},
+    {"AlmirafourBackfinal", P::Cupboard, true},
+    {"AlmirafourBackfinal2", P::Cupboard, true},
+    {"chairTreatment", P::Chair1, false},
+    {"bed1tochair1final", P::Chair1, true},
+    {"bed2tochair1final2", P::Chair1, true},
+    {"chair1shift1", P::Chair1, true},
+    {"chair2Treatment", P::Chair2, false},
+    {"chairshift1", P::Chair2, true},
+    {"bed1tochair2final", P::Chair2, true},
+    {"bed2tochair2final2", P::Chair2, true},
+    {"almirafinal", P::Bed1, true},
+    {"Treatmentbed1", P::Bed1, true},
+    {"chair2Treatmentbed1", P::Bed1, true},
+    {"bedshift2", P::Bed1, true},
+    {"almirafinal2", P::Bed2, true},
+    {"Treatmentbed2", P::Bed2, true},
+    {"c2Treatmentbed2", P::Bed2, true},
+    {"bedshift1", P::Bed2, true},
 };
 
 }  // namespace nurse_routes

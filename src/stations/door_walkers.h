@@ -23,7 +23,7 @@ class WayOut {
   std::vector<Walker> walkers_;
 };
 
-// The looks and walks of a patient that the three rooms share.
+// The need icon above a patient, as the rooms show and drop it.
 namespace walk {
 
 // Removes the need icon the patient carries above its head (its child at index 1).
