@@ -2,7 +2,6 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
-#include "screens/missionpage.h"
 
 using namespace engine;
 
