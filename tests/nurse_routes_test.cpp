@@ -33,12 +33,15 @@ struct Leg {
   std::string look;  // animation set
   int flip;          // 1 true, 0 false, -1 unchanged
 };
-// The legs of each route, in the order walked, as the nurse walks them.
+// The legs of each route, in the order walked, as the nurse walks them; route k is the k-th
+// run of legs that begins with a route's start.
 std::map<int, std::vector<Leg>> legsByRoute() {
   std::map<int, std::vector<Leg>> out;
-#define LEG_OF(route, step, path, rev, seconds, look, flip, ...) out[route].push_back({path, rev, look, flip});
-  NURSE_ROUTE_STEPS(LEG_OF)
-#undef LEG_OF
+  int route = 0;
+  for (const auto& leg : nurse_routes::kLegs) {
+    if (leg.extra == &nurse::startRoute) ++route;
+    out[route].push_back({leg.path, leg.reversed, leg.look, leg.flip});
+  }
   return out;
 }
 

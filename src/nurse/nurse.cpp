@@ -3,52 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "mission/Move.h"
 #include "mission/RefusalCue.h"
 #include "nurse/eventaryshow.h"
+#include "nurse/route_table.h"
 #include "screens/pause.h"
-#include "stations/DaigonistChair.h"
-#include "stations/DaigonistChair2.h"
-#include "stations/bed.h"
-#include "stations/bed2.h"
 
 using namespace engine;
 
-struct nurse::RouteStep {
-  const char* name;
-  int route;
-  const char* path;
-  bool reversed;
-  float seconds;
-  const char* animation;
-  int flip;       // 1 true, 0 false, -1 unchanged
-  int drawOrder;  // -1 unchanged
-  const char* next;
-};
-
-enum class HandOver { Cupboard, Chair1, Chair2, Bed1, Bed2 };
-
-struct nurse::Arrival {
-  int position;
-  bool animatorOff;
-  HandOver then;
-};
-
 namespace {
-#define NURSE_STEP_ROW(route, step, path, rev, secs, set, flip, order, next) \
-  {#step, route, path, rev, secs, set, flip, order, #next},
-constexpr nurse::RouteStep kSteps[] = {NURSE_ROUTE_STEPS(NURSE_STEP_ROW)};
-#undef NURSE_STEP_ROW
-
-enum StepIndex : size_t {
-#define NURSE_STEP_INDEX(route, step, ...) kStep_##step,
-  NURSE_ROUTE_STEPS(NURSE_STEP_INDEX)
-#undef NURSE_STEP_INDEX
-};
-
-// The first row of each route is the one an order starts.
-constexpr bool startsRoute(size_t i) { return i == 0 || kSteps[i - 1].route != kSteps[i].route; }
-
 struct Equipment {
   const char* name;
   EntityRef nurse::*field;
@@ -63,17 +25,27 @@ const std::array<Equipment, 7> kEquipment{{{"thermometer", &nurse::thermo},
 
 const char* const kSlots[] = {"eventary1", "eventary2", "eventary3"};
 
-// The patient that a station is dealing with, if it carries the station's tag and waits for
-// her. A patient that has left the station may still carry the tag; it is not the
-// station's patient any more, so it is never the one looked at.
-template <class Station>
-Move* waitingAt(const char* stationName, const char* tag, bool Move::*treatment, int stateLo, int stateHi) {
-  EntityRef station = find(stationName);
-  Station* st = station ? station->script<Station>() : nullptr;
-  EntityRef p = st ? st->currentPatient() : EntityRef{};
-  if (!p || p->tag != tag) return nullptr;
-  Move* m = p->script<Move>();
-  return m && m->*treatment && m->moveState >= stateLo && m->moveState <= stateHi ? m : nullptr;
+// A tap on a station's collider (by its tag) asks that station whether its patient waits
+// for her; the station sends her with comeTo.
+struct StationOrder {
+  const char* tag;
+  const char* station;
+};
+const StationOrder kStationOrders[] = {
+    {"daignosechair", "DaigonistChair"}, {"daignosechair2", "DaigonistChair2"}, {"bed", "bed1"}, {"bed2", "bed2"}};
+
+// Where she arrives, by position code, the station that takes over and its step (none at
+// the cupboard). Kept as strings: they are called on every arrival.
+struct HandOver {
+  std::string station, step;
+};
+const HandOver& handOverAt(nurse::Place place) {
+  static const HandOver kHandOvers[] = {{"DaigonistChair", "CheckTreatmentPoint"},
+                                        {},
+                                        {"bed1", "CheckTreatmentPointForBed"},
+                                        {"bed2", "CheckTreatmentPointForBed"},
+                                        {"DaigonistChair2", "CheckTreatmentPoint2"}};
+  return kHandOvers[static_cast<int>(place)];
 }
 }  // namespace
 
@@ -100,22 +72,9 @@ void nurse::declare(ScriptDecl<nurse>& d) {
       .field("_MaxInventorySize", &nurse::_MaxInventorySize)
       .field("myaudio", &nurse::myaudio)
       .step("RefreshSprite", &nurse::RefreshSprite);
-#define NURSE_REGISTER_STEP(route, name, ...) d.step(#name, &nurse::name);
-  NURSE_ROUTE_STEPS(NURSE_REGISTER_STEP)
-#undef NURSE_REGISTER_STEP
-#define NURSE_REGISTER_ARRIVAL(name, ...) d.step(#name, &nurse::name);
-  NURSE_ARRIVAL_STEPS(NURSE_REGISTER_ARRIVAL)
-#undef NURSE_REGISTER_ARRIVAL
+  chain::declareLegs(d, &nurse::walk, nurse_routes::kLegs);
+  for (const Arrival& a : nurse_routes::kArrivals) d.step(a.step, &nurse::arrive, a);
 }
-
-#define NURSE_DEFINE_STEP(route, step, ...) \
-  void nurse::step() { walk(kSteps[kStep_##step]); }
-NURSE_ROUTE_STEPS(NURSE_DEFINE_STEP)
-#undef NURSE_DEFINE_STEP
-#define NURSE_DEFINE_ARRIVAL(step, code, off, then) \
-  void nurse::step() { arrive({code, off, HandOver::then}); }
-NURSE_ARRIVAL_STEPS(NURSE_DEFINE_ARRIVAL)
-#undef NURSE_DEFINE_ARRIVAL
 
 void nurse::resetStatics() {
   _IsonEventry = _IsonChair1 = _IsonChair2 = _IsonBed1 = _IsonBed2 = false;
@@ -182,47 +141,18 @@ void nurse::takeOrders() {
 
   if (!StopRepeatMovement) return;
 
-  if (hit.tag == "daignosechair" && waitingAt<DaigonistChair>("DaigonistChair", "chairsick", &Move::TreatmentonChair, 1, 2)) {
-    if (_IsonEventry)
-      nurseReverseAlmiraMovement();
-    else if (_IsonBed1)
-      Bed1toChair1();
-    else if (_IsonBed2)
-      Bed2toChair1();
-    else if (_IsonChair2)
-      CHAIR2toCHAIR1();
-  }
-  if (hit.tag == "daignosechair2" &&
-      waitingAt<DaigonistChair2>("DaigonistChair2", "chairsick2", &Move::TreatmentonChair2, 1, 2)) {
-    if (_IsonEventry)
-      almeeratochair2();
-    else if (_IsonChair1)
-      CHAIR1toCHAIR2();
-    else if (_IsonBed1)
-      Bed1toChair2();
-    else if (_IsonBed2)
-      Bed2toChair2();
-  }
-  if (hit.tag == "bed" && waitingAt<bed>("bed1", "bedsick", &Move::TreatmentOnBed, 3, 3)) {
-    if (_IsonEventry)
-      AlmiraToBed1();
-    else if (_IsonChair1)
-      Chair1ToBed1();
-    else if (_IsonBed2)
-      Bed2toBed1();
-    else if (_IsonChair2)
-      Chair2ToBed1();
-  }
-  if (hit.tag == "bed2" && waitingAt<bed2>("bed2", "bedsick2", &Move::TreatmentOnBed2, 3, 3)) {
-    if (_IsonEventry)
-      AlmiraToBed2();
-    else if (_IsonBed1)
-      Bed1toBed2();
-    else if (_IsonChair1)
-      Chair1ToBed2();
-    else if (_IsonChair2)
-      Chair2ToBed2();
-  }
+  for (const StationOrder& o : kStationOrders)
+    if (hit.tag == o.tag)
+      if (EntityRef station = find(o.station)) runStep(*station, "sendNurse");
+}
+
+void nurse::comeTo(Place to) {
+  const bool here[] = {_IsonChair1, _IsonEventry, _IsonBed1, _IsonBed2, _IsonChair2};
+  for (const nurse_routes::Route& r : nurse_routes::kRoutes)
+    if (r.to == to && here[static_cast<int>(r.from)]) {
+      walk(*r.first);
+      return;
+    }
 }
 
 void nurse::OnCompleteMovement(int z) {
@@ -249,14 +179,7 @@ void nurse::AddToInventory(EntityRef toAdd) {
     return;
   }
   // Away from the cupboard she walks there first; the arrival collects myTreatmentObjects.
-  if (_IsonBed1)
-    AlmiraToBed1Back();
-  else if (_IsonChair1)
-    nurseAlmiraMovement();
-  else if (_IsonBed2)
-    AlmiraToBed2Back();
-  else if (_IsonChair2)
-    Chair2toAlmiraMovement();
+  comeTo(Place::Cupboard);
 }
 
 void nurse::RemoveFromInventory(int toRemove) {
@@ -283,44 +206,23 @@ void nurse::RefreshSprite() {
   }
 }
 
-void nurse::walk(const RouteStep& step) {
+void nurse::startRoute(nurse& n, EntityRef) {
+  n.animNurse->enabled = true;
+  n.StopRepeatMovement = false;
+}
+
+void nurse::walk(const chain::Leg<nurse>& leg) {
   OnCompleteMovement(5);
-  if (startsRoute(static_cast<size_t>(&step - kSteps))) {
-    animNurse->enabled = true;
-    StopRepeatMovement = false;
-  }
-  if (step.flip >= 0) myRenderer->flipX = step.flip == 1;
-  if (step.drawOrder >= 0) myRenderer->sortingOrder = step.drawOrder;
-  animNurse->setController(step.animation);
-  MoveArgs m;
-  m.path = step.path;
-  m.reverse = step.reversed;
-  m.time = step.seconds;
-  m.easetype = kEaseLinear;
-  m.onComplete = step.next;
-  m.oncompleteTarget = entity();
-  moveAlongPath(entity(), m);
+  chain::walk(*this, entity(), leg, entity());
 }
 
 void nurse::arrive(const Arrival& a) {
   StopRepeatMovement = true;
-  OnCompleteMovement(a.position);
+  OnCompleteMovement(static_cast<int>(a.at));
   if (a.animatorOff) animNurse->enabled = false;
-  switch (a.then) {
-    case HandOver::Cupboard:
-      AddToInventory(myTreatmentObjects);
-      break;
-    case HandOver::Chair1:
-      find("DaigonistChair")->script<DaigonistChair>()->CheckTreatmentPoint();
-      break;
-    case HandOver::Chair2:
-      find("DaigonistChair2")->script<DaigonistChair2>()->CheckTreatmentPoint2();
-      break;
-    case HandOver::Bed1:
-      find("bed1")->script<bed>()->CheckTreatmentPointForBed();
-      break;
-    case HandOver::Bed2:
-      find("bed2")->script<bed2>()->CheckTreatmentPointForBed();
-      break;
-  }
+  const HandOver& to = handOverAt(a.at);
+  if (to.station.empty())
+    AddToInventory(myTreatmentObjects);
+  else
+    runStep(*find(to.station), to.step);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "nurse/route_table.h"
+#include "mission/walk_chain.h"
 #include "platform/platform.h"
 
 class nurse : public engine::ScriptOf<nurse> {
@@ -56,23 +56,25 @@ class nurse : public engine::ScriptOf<nurse> {
   // Collects `toAdd` at the cupboard, or walks there first.
   void AddToInventory(engine::EntityRef toAdd);
 
-  // Route steps (invoked by name when the previous leg ends; the first of each route is
-  // started by an order) and arrival steps.
-#define NURSE_DECLARE_STEP(route, step, ...) void step();
-  NURSE_ROUTE_STEPS(NURSE_DECLARE_STEP)
-#undef NURSE_DECLARE_STEP
-#define NURSE_DECLARE_ARRIVAL(step, ...) void step();
-  NURSE_ARRIVAL_STEPS(NURSE_DECLARE_ARRIVAL)
-#undef NURSE_DECLARE_ARRIVAL
+  // Her places, by their position codes.
+  enum class Place { Chair1 = 0, Cupboard = 1, Bed1 = 2, Bed2 = 3, Chair2 = 4 };
+  // Walks the route from where she stands to `to`; nothing while she walks or stands there.
+  void comeTo(Place to);
+
+  // A step that ends a route (see route_table.h).
+  struct Arrival {
+    const char* step;
+    Place at;
+    bool animatorOff;
+  };
+  // The first leg of a route: she takes no orders until its arrival.
+  static void startRoute(nurse& n, engine::EntityRef self);
 
   // The nurse on "nurse".
   static nurse& instance();
 
-  struct RouteStep;  // one row of the route table
-  struct Arrival;    // one arrival step
-
  private:
-  void walk(const RouteStep& step);
+  void walk(const chain::Leg<nurse>& leg);
   void arrive(const Arrival& arrival);
   void takeOrders();
 };

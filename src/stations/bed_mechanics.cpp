@@ -9,26 +9,13 @@
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
+#include "stations/counter.h"
 
 using namespace engine;
 
 namespace {
 
-std::string lookOf(BedLook look, int id) {
-  switch (look) {
-    case BedLook::Front:
-      return "animations/front_" + std::to_string(id);
-    case BedLook::Side:
-      return "animations/side_" + std::to_string(id);
-    case BedLook::Back:
-      return "animations/back_" + std::to_string(id);
-  }
-  return {};
-}
-
 int idOf(const Entity& patient) { return patient.script<patients>()->id; }
-
-void putLook(Entity& patient, BedLook look) { patient.animator->setController(lookOf(look, idOf(patient))); }
 
 // The diagnostic chair a patient leaves for this bed: it is free again, and can be
 // tapped again, the moment the walk starts.
@@ -40,6 +27,13 @@ void freeChair(int chair) {
 }
 
 void enableChairCollider(int chair) { find(chair == 1 ? "DaigonistChair" : "DaigonistChair2")->collider->enabled = true; }
+
+// The chair's need icon goes with the patient's first step off it.
+void leaveChair(int chair, EntityRef patient) {
+  freeChair(chair);
+  destroy(patient->child(1));
+  enableChairCollider(chair);
+}
 
 void unlockChairTaps(int chair) {
   if (chair == 1)
@@ -57,16 +51,6 @@ Move& BedMechanics::record(EntityRef patient) const {
 }
 
 Entity& BedMechanics::nurseEntity() const { return **f_.mynurse; }
-
-void BedMechanics::walk(EntityRef who, const char* path, float time, const char* next) {
-  MoveArgs m;
-  m.path = path;
-  m.time = time;
-  m.easetype = kEaseLinear;
-  m.onComplete = next;
-  m.oncompleteTarget = owner_->entity();
-  moveAlongPath(who, m);
-}
 
 void BedMechanics::setUp() {
   *f_.free = true;
@@ -88,12 +72,12 @@ void BedMechanics::tap() {
   if (m.sickForBed) {
     *f_.free = false;
     p->animator->enabled = true;
-    walkFront(rules_.fromChair1);
+    walkIn(rules_.fromChair1[0]);
     unlockChairTaps(1);
   } else if (m.sickForBedfromChair2) {
     *f_.free = false;
     p->animator->enabled = true;
-    walkFront(rules_.fromChair2);
+    walkIn(rules_.fromChair2[0]);
     unlockChairTaps(2);
   }
 }
@@ -102,41 +86,23 @@ bool BedMechanics::takesRecord(const Move& m) { return m.moveState == 3 && (m.si
 
 bool BedMechanics::takes(const Move& m) const { return *f_.free && takesRecord(m); }
 
-void BedMechanics::walkFront(const BedWalkIn& w) {
-  EntityRef p = *f_.patient;
-  freeChair(w.chair);
-  putLook(*p, BedLook::Front);
-  walk(p, w.frontPath, w.frontTime, w.sideStep);
-  // The chair's need icon goes with the patient's first step off the chair.
-  destroy(p->child(1));
-  enableChairCollider(w.chair);
-}
+void BedMechanics::walkIn(const BedLeg& leg) { chain::walk(*this, *f_.patient, leg, owner_->entity()); }
+void BedMechanics::walkOut(const BedLeg& leg) { chain::walk(*this, leaving_, leg, owner_->entity()); }
 
-void BedMechanics::walkSide(const BedWalkIn& w) {
-  EntityRef p = *f_.patient;
-  p->sprite->flipX = true;
-  putLook(*p, BedLook::Side);
-  walk(p, w.sidePath, w.sideTime, w.backStep);
-  if (w.flipAfterSideStart) p->sprite->flipX = true;
-}
+void BedMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall); }
 
-void BedMechanics::walkBack(const BedWalkIn& w) {
-  EntityRef p = *f_.patient;
-  putLook(*p, BedLook::Back);
-  walk(p, w.backPath, w.backTime, w.lieStep);
-  // Lying patients are tapped through the bed (the nurse's order) until a room need shows.
-  p->collider->enabled = false;
-}
+void BedMechanics::leaveChair1(BedMechanics&, EntityRef patient) { leaveChair(1, patient); }
+void BedMechanics::leaveChair2(BedMechanics&, EntityRef patient) { leaveChair(2, patient); }
 
-void BedMechanics::lieDown() {
-  EntityRef p = *f_.patient;
-  p->sprite->flipX = rules_.flipWhileLying;
+void BedMechanics::lieDown(BedMechanics& bed, EntityRef p) {
+  p->sprite->flipX = bed.rules_.flipWhileLying;
   p->animator->enabled = false;
-  p->setPosition(rules_.lyingPosition);
+  p->setPosition(bed.rules_.lyingPosition);
   p->sprite->sprite = "sleep/sleep_" + std::to_string(idOf(*p));
-  owner_->startSequence(drawNeed());
-  p->tag = rules_.lyingTag;
+  bed.owner_->startSequence(bed.drawNeed());
 }
+
+void BedMechanics::backToCounter(BedMechanics& bed, EntityRef patient) { standAtCounter(*bed.owner_, patient, nullptr); }
 
 Task BedMechanics::drawNeed() {
   EntityRef p = *f_.patient;
@@ -229,30 +195,7 @@ Task BedMechanics::afterTreatment(EntityRef treated) {
   // The next patient may come while this one is still walking to the counter.
   *f_.free = true;
   leaving_ = treated;
-  wayOutLeg(0);
-}
-
-void BedMechanics::wayOutLeg(int index) {
-  const BedWayOutLeg& leg = rules_.wayOut[index];
-  EntityRef p = leaving_;
-  if (leg.animatorOn) p->animator->enabled = true;
-  if (leg.flipOff) p->sprite->flipX = false;
-  putLook(*p, leg.look);
-  walk(p, leg.path, leg.time, leg.next);
-  if (leg.drawOrderAfter >= 0) p->sprite->sortingOrder = leg.drawOrderAfter;
-}
-
-void BedMechanics::backsprite() {
-  EntityRef p = leaving_;
-  p->animator->enabled = false;
-  p->sprite->sprite = "single/backsp_" + std::to_string(idOf(*p));
-  owner_->startSequence(waitForExit(p));
-}
-
-Task BedMechanics::waitForExit(EntityRef leaving) {
-  co_await wait(2);
-  leaving->animator->enabled = true;
-  record(leaving).moveState = 5;
+  walkOut(rules_.wayOut[0]);
 }
 
 EntityRef BedMechanics::currentPatient() const {

@@ -3,51 +3,29 @@
 // the walk from either chair, lying down, the need draw, the treatment check with the
 // nurse and the way out past the pharmacy. Each bed keeps its own fields under its own
 // names and hands them here with the rules in which the twins differ (BedRules).
+#include <span>
 #include <vector>
 
+#include "mission/walk_chain.h"
 #include "platform/platform.h"
+#include "stations/nurse_call.h"
 
 class Move;
-
-enum class BedLook { Front, Side, Back };
-
-// One walk from a diagnostic chair to the bed: front leg, side leg, back leg, then lying down.
-struct BedWalkIn {
-  int chair;  // 1 or 2: the diagnostic chair the patient comes from
-  const char* frontPath;
-  float frontTime;
-  const char* sidePath;
-  float sideTime;
-  const char* backPath;
-  float backTime;
-  const char* sideStep;  // step names run when the previous leg ends
-  const char* backStep;
-  const char* lieStep;
-  bool flipAfterSideStart;  // bed 2 sets the flip once more after the side leg starts
-};
-
-// One leg of the way out, from the bed to the counter.
-struct BedWayOutLeg {
-  const char* path;
-  float time;
-  const char* next;
-  BedLook look;
-  bool animatorOn;      // switch the patient's animator on before the leg
-  bool flipOff;         // clear the flip before the leg
-  int drawOrderAfter;   // -1: unchanged
-};
+class BedMechanics;
+using BedLeg = chain::Leg<BedMechanics>;
 
 struct BedRules {
   const char* entityName;   // what the tap must hit; how the nurse and the rooms find the bed
-  const char* lyingTag;     // patient lying here ("bedsick")
   const char* leavingTag;   // patient treated here, on its way out ("freeBed1")
   engine::Vec3 lyingPosition;
   bool flipWhileLying;
   bool Move::*roomFlag;       // set when the bed's need sends the patient to a room
   bool Move::*treatmentFlag;  // set while the patient waits for the nurse
   bool* nurseHere;            // the nurse's place flag for this bed
-  BedWalkIn fromChair1, fromChair2;
-  BedWayOutLeg wayOut[4];
+  std::span<const BedLeg> fromChair1;  // the walks in (bed_steps.h)
+  std::span<const BedLeg> fromChair2;
+  std::span<const BedLeg> wayOut;
+  NurseCall nurseCall;
 };
 
 // The bed's own fields, as the mechanics reach them.
@@ -75,20 +53,22 @@ class BedMechanics {
   // Whether a tap on the bed now takes the selected patient with this record.
   bool takes(const Move& m) const;
 
-  // Steps of the walk in; `walk` is the bed's fromChair1 or fromChair2.
-  void walkFront(const BedWalkIn& walk);
-  void walkSide(const BedWalkIn& walk);
-  void walkBack(const BedWalkIn& walk);
-  void lieDown();
+  // A leg of a walk in (on the bed's patient) or of the way out (on the leaving one).
+  void walkIn(const BedLeg& leg);
+  void walkOut(const BedLeg& leg);
+  void sendNurse();
 
   engine::Task drawNeed();
   engine::Task showNeed();
   void checkTreatment();
 
   engine::Task afterTreatment(engine::EntityRef treated);
-  void wayOutLeg(int index);
-  void backsprite();
-  engine::Task waitForExit(engine::EntityRef leaving);
+
+  // What the legs do besides walking.
+  static void leaveChair1(BedMechanics&, engine::EntityRef patient);
+  static void leaveChair2(BedMechanics&, engine::EntityRef patient);
+  static void lieDown(BedMechanics& bed, engine::EntityRef patient);
+  static void backToCounter(BedMechanics& bed, engine::EntityRef patient);
 
   // The patient lying on the bed or walking onto it; none while the bed is free.
   engine::EntityRef currentPatient() const;
@@ -97,7 +77,6 @@ class BedMechanics {
   static bool takesRecord(const Move& m);
   Move& record(engine::EntityRef patient) const;
   engine::Entity& nurseEntity() const;
-  void walk(engine::EntityRef who, const char* path, float time, const char* next);
 
   const BedRules& rules_;
   engine::Script* owner_ = nullptr;

@@ -10,22 +10,11 @@
 #include "nurse/nurse.h"
 #include "screens/missionpage.h"
 #include "screens/pause.h"
+#include "stations/chair_steps.h"
+#include "stations/counter.h"
 
 using namespace engine;
 
-namespace {
-std::string looks(const char* prefix, EntityRef patient) { return prefix + std::to_string(patient->script<patients>()->id); }
-
-void walk(EntityRef who, const char* path, float seconds, const char* next, EntityRef chair) {
-  MoveArgs m;
-  m.path = path;
-  m.time = seconds;
-  m.easetype = kEaseLinear;
-  m.onComplete = next;
-  m.oncompleteTarget = chair;
-  moveAlongPath(who, m);
-}
-}  // namespace
 
 Move& ChairMechanics::record(EntityRef patient) const {
   Move* m = patient->script<Move>();
@@ -69,28 +58,24 @@ void ChairMechanics::tapHandling() {
   // It still holds the side set of its walk to the waiting chair.
   p->animator->enabled = true;
   if (f_.dControlhand) *f_.dControlhand = true;
-  p->sprite->sortingOrder = 2;
-  walk(p, rules_.walkInSide, 1.5f, "nextmove", owner_->entity());
+  walkIn(rules_.walkIn[0]);
 }
 
 bool ChairMechanics::seats(const Move& m) { return m.moveState == 0 && !m.sickForBed; }
 
 bool ChairMechanics::takes(const Move& m) const { return !pause::_pause && !*f_.tapLock && *f_.free && seats(m); }
 
-void ChairMechanics::nextmove() {
-  EntityRef p = *f_.patient;
-  p->sprite->sortingOrder = 1;
-  p->collider->enabled = false;
-  p->animator->setController(looks("animations/back_", p));
-  walk(p, rules_.walkInBack, 2.0f, "StopAnim", owner_->entity());
+void ChairMechanics::walkIn(const ChairLeg& leg) { chain::walk(*this, *f_.patient, leg, owner_->entity()); }
+void ChairMechanics::walkOut(const ChairLeg& leg) { chain::walk(*this, leaving_, leg, owner_->entity()); }
+
+void ChairMechanics::sitDown(ChairMechanics& chair, EntityRef patient) {
+  patient->animator->enabled = false;
+  chair.owner_->startSequence(chair.chooseDisease());
 }
 
-void ChairMechanics::StopAnim() {
-  EntityRef p = *f_.patient;
-  p->animator->enabled = false;
-  owner_->startSequence(chooseDisease());
-  p->tag = rules_.patientTag;
-}
+void ChairMechanics::backToCounter(ChairMechanics& chair, EntityRef patient) { standAtCounter(*chair.owner_, patient, nullptr); }
+
+void ChairMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall); }
 
 void ChairMechanics::showNeed(EntityRef tmpl) {
   EntityRef icon = instantiate(tmpl, {0, 0, 0});
@@ -236,25 +221,5 @@ Task ChairMechanics::pharmacyMove(EntityRef leaving) {
   nurseEntity().animator->setController("idle pose_0");
   *f_.free = true;
   leaving_ = leaving;
-  leaving->animator->enabled = true;
-  leaving->animator->setController(looks("animations/front_", leaving));
-  walk(leaving, "Pharmacyfront", 1.5f, "movestatechange", owner_->entity());
-}
-
-void ChairMechanics::movestatechange() {
-  leaving_->sprite->sortingOrder = 6;
-  leaving_->animator->setController(looks("animations/side_", leaving_));
-  walk(leaving_, "Pharmacyside2", 1.3f, "backsprite", owner_->entity());
-}
-
-void ChairMechanics::backsprite() {
-  leaving_->animator->enabled = false;
-  leaving_->sprite->sprite = looks("single/backsp_", leaving_);
-  owner_->startSequence(waitForExit(leaving_));
-}
-
-Task ChairMechanics::waitForExit(EntityRef leaving) {
-  co_await wait(2);
-  leaving->animator->enabled = true;
-  record(leaving).moveState = 5;
+  walkOut(chair_steps::kWayOut[0]);
 }

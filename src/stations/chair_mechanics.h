@@ -3,33 +3,20 @@
 // in, the need draw, the treatment check with the nurse, the second need and the way out
 // past the pharmacy. Each chair keeps its own fields under its own names and hands them
 // here, together with the rules in which the chairs differ (ChairRules).
+#include <span>
 #include <vector>
 
+#include "mission/walk_chain.h"
 #include "platform/platform.h"
+#include "stations/nurse_call.h"
 
 class Move;
-
-// One row of a chair's per-mission need lists: need templates by field, repeats allowed.
-template <class Chair>
-struct ChairNeedRow {
-  int fromMission, toMission;
-  std::vector<engine::EntityRef Chair::*> first, second;
-};
-
-// Appends the templates of the row for `mission` (none outside the table) to `out`.
-template <class Chair>
-void appendNeeds(const Chair& chair, const std::vector<ChairNeedRow<Chair>>& rows, int mission, bool second,
-                 std::vector<engine::EntityRef>& out) {
-  for (const auto& row : rows)
-    if (mission >= row.fromMission && mission <= row.toMission)
-      for (auto field : second ? row.second : row.first) out.push_back(chair.*field);
-}
+class ChairMechanics;
+using ChairLeg = chain::Leg<ChairMechanics>;
 
 struct ChairRules {
   const char* entityName;  // what the tap must hit, and how other stations find the chair
-  const char* patientTag;  // the seated patient's tag
-  const char* walkInSide;  // first leg of the walk in
-  const char* walkInBack;  // second leg, into the chair
+  std::span<const ChairLeg> walkIn;  // the walk in: first leg (the tap starts it), into the chair, sitting down
   bool Move::*treatmentFlag;
   bool Move::*bedFlag;
   bool Move::*roomFlag;
@@ -37,6 +24,8 @@ struct ChairRules {
   bool Move::*otFlag;
   bool* nurseHere;    // the nurse's place flag for this chair
   double checkDelay;  // seconds from an equipment icon to the treatment check
+  int number;         // 1 or 2: which need lists are the chair's
+  NurseCall nurseCall;
 };
 
 // The chair's own fields, as the mechanics reach them.
@@ -66,8 +55,10 @@ class ChairMechanics {
   void tapHandling();
   // Whether a tap on the chair now takes and seats the selected patient with this record.
   bool takes(const Move& m) const;
-  void nextmove();
-  void StopAnim();
+  // A leg of the walk in (on the chair's patient) or of the way out (on the leaving one).
+  void walkIn(const ChairLeg& leg);
+  void walkOut(const ChairLeg& leg);
+  void sendNurse();
   engine::Task chooseDisease();
   // What the need shown means; an equipment need is checked after rules.checkDelay.
   engine::Task comparision();
@@ -77,9 +68,10 @@ class ChairMechanics {
   void AgainBimari();
   engine::Task chooseDisease2();
   engine::Task pharmacyMove(engine::EntityRef leaving);
-  void movestatechange();
-  void backsprite();
-  engine::Task waitForExit(engine::EntityRef leaving);
+
+  // What the legs do besides walking.
+  static void sitDown(ChairMechanics& chair, engine::EntityRef patient);
+  static void backToCounter(ChairMechanics& chair, engine::EntityRef patient);
 
   // The patient the chair is dealing with: seated (or walking in) on it, not one that has
   // left the chair and may still carry its tag. None when the chair is free.

@@ -25,29 +25,6 @@ EntityRef WayOut::ended(int leg, int lastLeg) {
 
 namespace walk {
 
-namespace {
-std::string look(EntityRef patient, const char* prefix) {
-  return prefix + std::to_string(patient->script<patients>()->id);
-}
-}  // namespace
-
-void set(EntityRef patient, const char* prefix) { patient->animator->setController(look(patient, prefix)); }
-
-void along(EntityRef patient, const char* path, float seconds, const char* step, EntityRef station) {
-  MoveArgs m;
-  m.path = path;
-  m.time = seconds;
-  m.easetype = kEaseLinear;
-  if (step) m.onComplete = step;
-  m.oncompleteTarget = station;
-  moveAlongPath(patient, m);
-}
-
-void backToViewer(EntityRef patient) {
-  patient->animator->enabled = false;
-  patient->sprite->sprite = look(patient, "single/backsp_");
-}
-
 void dropNeedIcon(EntityRef patient) {
   // The one own child of the template comes first; a need icon, if any, is at index 1.
   if (patient->childCount() > 1) destroy(patient->child(1));

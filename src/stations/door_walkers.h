@@ -23,16 +23,9 @@ class WayOut {
   std::vector<Walker> walkers_;
 };
 
-// The looks and walks of a patient that the three rooms share.
+// The need icon above a patient, as the rooms show and drop it.
 namespace walk {
 
-// Puts the animation set `prefix` + the patient's character number on its animator
-// ("animations/front_", "animations/side_").
-void set(engine::EntityRef patient, const char* prefix);
-// A linear path move that runs `step` on `station` when it ends.
-void along(engine::EntityRef patient, const char* path, float seconds, const char* step, engine::EntityRef station);
-// The still sprite at the pharmacy counter, back to the viewer; the animator goes off first.
-void backToViewer(engine::EntityRef patient);
 // Removes the need icon the patient carries above its head (its child at index 1).
 void dropNeedIcon(engine::EntityRef patient);
 // Gives the patient a copy of `need` above its head, as the chairs and beds do.

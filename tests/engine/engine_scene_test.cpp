@@ -145,3 +145,33 @@ TEST_F(EngineScene, ASceneRequestForAScreenNotBuiltKeepsTheCurrentScene) {
 }
 
 }  // namespace
+
+namespace {
+// A script whose steps are the rows of one table, read by one operation.
+struct Leg {
+  const char* name;
+  int amount;
+};
+constexpr Leg kLegs[] = {{"short", 1}, {"long", 10}};
+class LegWalker : public engine::ScriptOf<LegWalker> {
+ public:
+  static constexpr const char* kTypeName = "LegWalker";
+  static void declare(engine::ScriptDecl<LegWalker>& d) {
+    for (const Leg& leg : kLegs) d.step(leg.name, &LegWalker::walk, leg);
+  }
+  int walked = 0;
+  void walk(const Leg& leg) { walked += leg.amount; }
+};
+}  // namespace
+
+TEST_F(EngineScene, StepsBoundToRowsRunTheirOperationWithTheirOwnRow) {
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
+  auto* walker = static_cast<LegWalker*>(s.entity("walker")->addScript(std::make_unique<LegWalker>()));
+  engine::runStep(*s.entity("walker"), "long");
+  EXPECT_EQ(walker->walked, 10);
+  engine::runStep(*s.entity("walker"), "short");
+  EXPECT_EQ(walker->walked, 11);
+  engine::runStep(*s.entity("walker"), "arrived");
+  EXPECT_EQ(s.script<StepCounter>("walker").count, 1) << "the entity's other script keeps its own steps";
+}

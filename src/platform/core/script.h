@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -107,6 +108,14 @@ class ScriptDecl {
   }
   ScriptDecl& step(const char* name, void (T::*op)()) {
     t_.steps[name] = [op](Script& s) { (static_cast<T&>(s).*op)(); };
+    return *this;
+  }
+  // A step bound to a row of data: running it calls `op` with `row`. A table of rows read by
+  // one operation declares each row's step this way; the row must outlive the program's
+  // script types (a table of static storage).
+  template <class Row>
+  ScriptDecl& step(const char* name, std::type_identity_t<void (T::*)(const Row&)> op, const Row& row) {
+    t_.steps[name] = [op, r = &row](Script& s) { (static_cast<T&>(s).*op)(*r); };
     return *this;
   }
 
