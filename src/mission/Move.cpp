@@ -105,7 +105,8 @@ void Move::exitOnce() {
   const int points = (kFullPatienceFrames - drainedFrames) * 100 / kFullPatienceFrames;
   GamePlay::sickScore += points;
   Vec3 at = self().position();
-  ScorePopup::show({at.x, at.y + 2.4f, -1}, points);
+  // Beside the pharmacy sign, which stands right over the counter.
+  ScorePopup::show({at.x + 2.6f, at.y + 2.4f, -1}, points);
   MoveArgs out;
   out.path = "Exitsideout";
   out.time = 1.5f;
