@@ -43,6 +43,7 @@ int runWindow(const Options& o) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   wo.offscreen = shot && !(display && *display) && !(wayland && *wayland);
+  wo.audio.openInBackground = true;
   std::string error;
   auto backend = engine::sdl::Backend::create(wo, error);
   if (!backend) {

@@ -505,6 +505,7 @@ void Backend::setPaused(bool paused, InputBatch& batch) {
 }
 
 void Backend::pollEvents(InputBatch& batch) {
+  audio_->poll();
   batch.taps.clear();
   batch.pointer.clear();
   batch.back = batch.quit = batch.appPaused = batch.appResumed = false;
