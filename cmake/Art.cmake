@@ -27,7 +27,8 @@ else()
     "${ART_ROOT}/tools/art/color.cpp"
     "${ART_ROOT}/tools/art/pack.cpp"
     "${ART_ROOT}/tools/art/generate.cpp"
-    "${ART_ROOT}/tools/art/scene_sprites.cpp")
+    "${ART_ROOT}/tools/art/scene_sprites.cpp"
+    "${ART_ROOT}/tools/art/qoi_write.cpp")
   target_include_directories(artbuild_core PUBLIC "${ART_ROOT}/tools/art")
   target_compile_features(artbuild_core PUBLIC cxx_std_20)
   target_link_libraries(artbuild_core PUBLIC nlohmann_json::nlohmann_json)

@@ -25,6 +25,7 @@
 
 #include "generate.h"
 #include "pack.h"
+#include "qoi_write.h"
 #include "scene_sprites.h"
 
 extern char** environ;
@@ -275,22 +276,38 @@ Packed packImages(const std::vector<const Image*>& images, const std::vector<boo
   return out;
 }
 
-// Writes `prefix`0.png, `prefix`1.png, ... (edges bled, side by side) and removes pages
-// left over from a bigger earlier build, which would only confuse a reader of the folder.
-json savePages(std::vector<Image>& pages, const fs::path& out, const std::string& prefix, int padding) {
+void saveQoi(const Image& img, const fs::path& p) {
+  fs::path tmp = p;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    out << art::encodeQoi(img.rgba, img.w, img.h);
+    if (!out) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, p);
+}
+
+// Writes `prefix`0`ext`, `prefix`1`ext`, ... (".png" or ".qoi"; edges bled, side by side)
+// and removes pages left over from a bigger earlier build, which would only confuse a
+// reader of the folder.
+json savePages(std::vector<Image>& pages, const fs::path& out, const std::string& prefix, const std::string& ext,
+               int padding) {
   json names = json::array();
   std::vector<std::thread> savers;
   for (size_t p = 0; p < pages.size(); ++p) {
-    std::string name = prefix + std::to_string(p) + ".png";
+    std::string name = prefix + std::to_string(p) + ext;
     names.push_back(name);
     savers.emplace_back([&, p, name] {
       bleedEdges(pages[p], padding + 1);
-      savePng(pages[p], out / name);
+      if (ext == ".qoi")
+        saveQoi(pages[p], out / name);
+      else
+        savePng(pages[p], out / name);
     });
   }
   for (auto& t : savers) t.join();
   for (size_t p = pages.size();; ++p) {
-    fs::path old = out / (prefix + std::to_string(p) + ".png");
+    fs::path old = out / (prefix + std::to_string(p) + ext);
     if (!fs::exists(old)) break;
     fs::remove(old);
   }
@@ -461,7 +478,7 @@ int run(const Options& o) {
   std::vector<const Image*> full;
   for (const Image& img : images) full.push_back(&img);
   Packed packed = packImages(full, first, o.page, o.padding);
-  json atlasNames = savePages(packed.pages, o.out, "atlas", o.padding);
+  json atlasNames = savePages(packed.pages, o.out, "atlas", ".png", o.padding);
 
   // Some sprites are drawn on half-scale entities; they say so with a density of their own.
   std::map<std::string, int> ppuByPrefix;
@@ -492,6 +509,7 @@ int run(const Options& o) {
   // A 1280 x 720 screen shows 48 px a world unit: half the authored density is enough for
   // everything drawn at its natural size or smaller, a quarter of the memory and of the
   // decoding. What is drawn magnified (full-screen backdrops at scale 2) keeps its pixels.
+  // The pages are QOI, which the engine decodes several times faster than PNG.
   std::vector<bool> keepFull(images.size(), false);
   for (auto& [name, png] : pngOf)
     if (std::find(fullDensity.begin(), fullDensity.end(), name) != fullDensity.end()) keepFull[imageIndex[png]] = true;
@@ -512,7 +530,7 @@ int run(const Options& o) {
     halfSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
-                  {"atlases", savePages(halfPacked.pages, o.out, "half", o.padding)}, {"sprites", halfSprites}};
+                  {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)}, {"sprites", halfSprites}};
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
     json states = json::object();

@@ -24,13 +24,14 @@ json load(const fs::path& p) {
   return json::parse(in);
 }
 
-// Width and height from a PNG's IHDR chunk.
-std::pair<int, int> pngSize(const fs::path& p) {
+// Width and height from a page's header: a PNG's IHDR chunk, or a QOI header.
+std::pair<int, int> pageSize(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   unsigned char h[24] = {};
   in.read(reinterpret_cast<char*>(h), 24);
-  if (!in || h[1] != 'P' || h[12] != 'I') throw std::runtime_error("not a PNG: " + p.string());
   auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+  if (in && h[0] == 'q' && h[1] == 'o' && h[2] == 'i' && h[3] == 'f') return {be(4), be(8)};
+  if (!in || h[1] != 'P' || h[12] != 'I') throw std::runtime_error("neither a PNG nor a QOI picture: " + p.string());
   return {be(16), be(20)};
 }
 
@@ -134,7 +135,7 @@ TEST_F(Manifest, TheFirstScenesArtHasTheFirstPageToItselfAtEitherDensity) {
 void expectPagesWellPacked(const json& set) {
   const fs::path dir = fs::path(ART_MANIFEST).parent_path();
   std::vector<std::pair<int, int>> sizes;
-  for (auto& a : set.at("atlases")) sizes.push_back(pngSize(dir / a.get<std::string>()));
+  for (auto& a : set.at("atlases")) sizes.push_back(pageSize(dir / a.get<std::string>()));
   ASSERT_FALSE(sizes.empty());
   std::map<std::tuple<int, int, int>, std::pair<int, int>> distinct;  // (atlas, x, y) -> (w, h)
   for (auto& [name, s] : set.at("sprites").items()) {

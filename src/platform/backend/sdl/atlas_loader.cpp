@@ -2,18 +2,33 @@
 
 #include <SDL_image.h>
 
+#include "platform/backend/sdl/qoi_read.h"
+
 #include <fstream>
 
 namespace engine::sdl {
 
-bool pngSize(const std::string& path, int& w, int& h) {
+namespace {
+
+bool isQoi(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".qoi") == 0; }
+
+}  // namespace
+
+bool pageSize(const std::string& path, int& w, int& h) {
   std::ifstream in(path, std::ios::binary);
   unsigned char head[24] = {};
   in.read(reinterpret_cast<char*>(head), sizeof head);
-  if (!in || head[1] != 'P' || head[2] != 'N' || head[3] != 'G' || head[12] != 'I') return false;
+  if (!in) return false;
   auto bigEndian = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
-  w = bigEndian(16);
-  h = bigEndian(20);
+  if (head[0] == 'q' && head[1] == 'o' && head[2] == 'i' && head[3] == 'f') {
+    w = bigEndian(4);
+    h = bigEndian(8);
+  } else if (head[1] == 'P' && head[2] == 'N' && head[3] == 'G' && head[12] == 'I') {
+    w = bigEndian(16);
+    h = bigEndian(20);
+  } else {
+    return false;
+  }
   return w > 0 && h > 0;
 }
 
@@ -50,8 +65,12 @@ void AtlasLoader::run() {
     slots_[i].state = Slot::Decoding;
     lock.unlock();
     Decoded d;
-    d.surface = IMG_Load(paths_[i].c_str());
-    if (!d.surface) d.error = paths_[i] + ": " + IMG_GetError();  // SDL's error text is per thread
+    if (isQoi(paths_[i])) {
+      d.surface = loadQoi(paths_[i], d.error);
+    } else {
+      d.surface = IMG_Load(paths_[i].c_str());
+      if (!d.surface) d.error = paths_[i] + ": " + IMG_GetError();  // SDL's error text is per thread
+    }
     lock.lock();
     slots_[i].decoded = std::move(d);
     slots_[i].state = Slot::Done;

@@ -1,5 +1,6 @@
 #pragma once
-// Decodes atlas pages on a thread of its own, in order, and hands each over once. It runs
+// Decodes atlas pages (PNG, or QOI for those named .qoi) on a thread of its own, in order,
+// and hands each over once. It runs
 // at most one page ahead of what has been taken, so decoded pixels never pile up: the
 // renderer uploads a page and frees its pixels before the next is decoded.
 #include <SDL.h>
@@ -13,8 +14,9 @@
 
 namespace engine::sdl {
 
-// Width and height from a PNG's header, without decoding it; false if it is not a PNG.
-bool pngSize(const std::string& path, int& w, int& h);
+// Width and height from a page's header (PNG or QOI), without decoding it; false if it is
+// neither.
+bool pageSize(const std::string& path, int& w, int& h);
 
 class AtlasLoader {
  public:

@@ -165,7 +165,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     for (const auto& name : set.at("atlases")) {
       paths.push_back(assetsDir + "/" + name.get<std::string>());
       SDL_Point size{0, 0};
-      if (!pngSize(paths.back(), size.x, size.y)) return fail(paths.back() + ": not a PNG");
+      if (!pageSize(paths.back(), size.x, size.y)) return fail(paths.back() + ": not a PNG or QOI picture");
       sizes.push_back(size);
     }
     const auto& list = set.at("sprites");
