@@ -9,6 +9,7 @@
 
 #include "platform/backend/sdl/atlas_loader.h"
 #include "platform/backend/sdl/backend.h"
+#include "offscreen_window.h"
 #include "test_support.h"
 
 namespace {
@@ -58,16 +59,6 @@ class Atlas : public testing::Test {
     sdltest::useDummyDrivers();
     writeTwoDensities(dir_);
   }
-  std::unique_ptr<engine::sdl::Backend> open(int w, int h) {
-    engine::sdl::WindowOptions options;
-    options.offscreen = true;
-    options.width = w;
-    options.height = h;
-    std::string error;
-    auto b = engine::sdl::Backend::create(options, error);
-    EXPECT_TRUE(b) << error;
-    return b;
-  }
   // The colours under the centres of a sprite at world x -3 and one at x 3.
   std::vector<Rgb> shoot(engine::sdl::Backend& b, int w, int h) {
     RenderList list;
@@ -105,7 +96,7 @@ TEST_F(Atlas, ThePictureSizeChoosesTheDensityAndEitherWayTheSpritesKeepTheirSize
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto b = open(c.w, c.h);
+    auto b = sdltest::offscreenBackend(c.w, c.h);
     ASSERT_TRUE(b);
     std::string error;
     ASSERT_TRUE(b->loadAssets(dir_.path(), error, c.inBackground)) << error;
@@ -127,13 +118,13 @@ TEST_F(Atlas, APageThatFailsToDecodeLeavesOnlyItsOwnSpritesUndrawn) {
   good.read(head.data(), 33);
   std::ofstream(dir_.file("half1.png"), std::ios::binary) << head;
 
-  auto synchronous = open(1280, 720);
+  auto synchronous = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(synchronous);
   std::string error;
   EXPECT_FALSE(synchronous->loadAssets(dir_.path(), error));
   EXPECT_NE(error.find("half1.png"), std::string::npos) << error;
 
-  auto background = open(1280, 720);
+  auto background = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(background);
   ASSERT_TRUE(background->loadAssets(dir_.path(), error, true)) << error;
   const std::vector<Rgb> got = shoot(*background, 1280, 720);
