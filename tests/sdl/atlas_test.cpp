@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend/sdl/atlas_loader.h"
@@ -108,6 +109,20 @@ TEST_F(Atlas, ThePictureSizeChoosesTheDensityAndEitherWayTheSpritesKeepTheirSize
     engine::InputBatch batch;
     b->pollEvents(batch);
     EXPECT_TRUE(b->assetsLoaded());
+  }
+}
+
+TEST_F(Atlas, AWindowThatGrowsPastHalfDensityTakesTheFullPages) {
+  auto b = sdltest::offscreenBackend(1280, 720);
+  ASSERT_TRUE(b);
+  std::string error;
+  ASSERT_TRUE(b->loadAssets(dir_.path(), error)) << error;
+  engine::InputBatch batch;
+  for (const auto& [w, h, box] : {std::tuple{1280, 740, kGreen}, std::tuple{1920, 1080, kRed}, std::tuple{1280, 720, kRed}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    SDL_SetWindowSize(b->window(), w, h);
+    b->pollEvents(batch);
+    expectColour(shoot(*b, w, h)[0], box, "box");
   }
 }
 

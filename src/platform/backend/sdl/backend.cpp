@@ -14,6 +14,16 @@ namespace {
 // UI art is authored at the same pixel scale as world art seen through the usual camera.
 constexpr float kUiArtHalfHeight = 7.5f;
 
+// Up to 750 lines a world unit spans at most 50 px (48 at 720): the half-density pages
+// hold all a picture that size can show.
+constexpr int kHalfDensityMostLines = 750;
+
+int pictureLines(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return h;
+}
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void modulate(SDL_Texture* tex, const Rgba& c, float alpha) {
@@ -150,16 +160,11 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     error = manifestPath + ": " + why;
     return false;
   };
-  // Up to 750 lines a world unit spans at most 50 px (48 at 720): the half-density pages
-  // hold all a picture that size can show.
-  constexpr int kHalfDensityMostLines = 750;
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   std::vector<std::string> paths;
   std::vector<SDL_Point> sizes;
   try {
-    const nlohmann::json& set =
-        outH <= kHalfDensityMostLines && manifest.contains("half_density") ? manifest.at("half_density") : manifest;
+    halfDensity_ = pictureLines(renderer_) <= kHalfDensityMostLines && manifest.contains("half_density");
+    const nlohmann::json& set = halfDensity_ ? manifest.at("half_density") : manifest;
     const float ppu = set.value("pixels_per_unit", 100.0f);
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
     for (const auto& name : set.at("atlases")) {
@@ -190,6 +195,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   }
   atlases_.resize(paths.size());
   loader_ = std::make_unique<AtlasLoader>(std::move(paths));
+  assetsDir_ = assetsDir;
   audio_->setAssetsDir(assetsDir);
   if (inBackground) return true;
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
@@ -226,6 +232,12 @@ SDL_Texture* Backend::atlas(std::uint32_t page) {
     if (!upload(page, error)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
   }
   return p.texture;
+}
+
+void Backend::followPictureSize() {
+  if (!halfDensity_ || pictureLines(renderer_) <= kHalfDensityMostLines) return;
+  std::string error;
+  if (!loadAssets(assetsDir_, error, true)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
 }
 
 void Backend::uploadNextPage() {
@@ -541,6 +553,7 @@ void Backend::pollEvents(InputBatch& batch) {
   // SDL also reports each touch as the mouse, and each click as a touch; each counts once.
   auto isMouse = [](Uint32 which) { return which != SDL_TOUCH_MOUSEID; };
 
+  bool resized = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -550,6 +563,7 @@ void Backend::pollEvents(InputBatch& batch) {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: batch.quit = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true, batch); break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -588,6 +602,7 @@ void Backend::pollEvents(InputBatch& batch) {
       default: break;
     }
   }
+  if (resized) followPictureSize();
 }
 
 }  // namespace engine::sdl

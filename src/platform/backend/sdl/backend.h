@@ -45,7 +45,8 @@ class Backend {
   // Reads `assetsDir`/manifest.json and its atlases, replacing any loaded before (on a
   // failure nothing stays loaded); sounds are looked up under `assetsDir`/audio from now on.
   // A picture of at most 750 lines takes the half-density atlases when the manifest has
-  // them. With `inBackground` only the manifest is read now: the pages decode on a thread,
+  // them; once the window grows past that, the full ones are loaded instead (in the
+  // background). With `inBackground` only the manifest is read now: the pages decode on a thread,
   // in order (the first scene's first), one page goes up each frame, and a sprite drawn
   // before its page is up waits for that page.
   bool loadAssets(const std::string& assetsDir, std::string& error, bool inBackground = false);
@@ -106,6 +107,7 @@ class Backend {
   SDL_Texture* atlas(std::uint32_t page);  // uploads the page first if it is not up yet
   bool upload(std::uint32_t page, std::string& error);
   void uploadNextPage();
+  void followPictureSize();  // after a resize
   void freeAtlases();
   SDL_Texture* glowTexture(SDL_Rect& src);
   void setPaused(bool paused, InputBatch& batch);
@@ -124,6 +126,8 @@ class Backend {
   };
   std::vector<Page> atlases_;
   std::unique_ptr<AtlasLoader> loader_;  // while pages are still to go up
+  std::string assetsDir_;
+  bool halfDensity_ = false;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
   std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
