@@ -33,7 +33,14 @@ bool pageSize(const std::string& path, int& w, int& h) {
 }
 
 AtlasLoader::AtlasLoader(std::vector<std::string> paths)
-    : paths_(std::move(paths)), slots_(paths_.size()), wanted_(paths_.size()), thread_([this] { run(); }) {}
+    : paths_(std::move(paths)), slots_(paths_.size()), wanted_(paths_.size()) {
+  thread_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<AtlasLoader*>(self)->run();
+        return 0;
+      },
+      "atlas pages", this);
+}
 
 AtlasLoader::~AtlasLoader() {
   {
@@ -41,7 +48,7 @@ AtlasLoader::~AtlasLoader() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_) SDL_WaitThread(thread_, nullptr);
   for (Slot& s : slots_)
     if (s.state == Slot::Done && s.decoded.surface) SDL_FreeSurface(s.decoded.surface);
 }
@@ -56,6 +63,17 @@ std::size_t AtlasLoader::nextToDecode() const {
   return none;
 }
 
+AtlasLoader::Decoded AtlasLoader::decode(const std::string& path) {
+  Decoded d;
+  if (isQoi(path)) {
+    d.surface = loadQoi(path, d.error);
+  } else {
+    d.surface = IMG_Load(path.c_str());
+    if (!d.surface) d.error = path + ": " + IMG_GetError();  // SDL's error text is per thread
+  }
+  return d;
+}
+
 void AtlasLoader::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -64,13 +82,7 @@ void AtlasLoader::run() {
     if (stopping_) return;
     slots_[i].state = Slot::Decoding;
     lock.unlock();
-    Decoded d;
-    if (isQoi(paths_[i])) {
-      d.surface = loadQoi(paths_[i], d.error);
-    } else {
-      d.surface = IMG_Load(paths_[i].c_str());
-      if (!d.surface) d.error = paths_[i] + ": " + IMG_GetError();  // SDL's error text is per thread
-    }
+    Decoded d = decode(paths_[i]);
     lock.lock();
     slots_[i].decoded = std::move(d);
     slots_[i].state = Slot::Done;
@@ -81,6 +93,10 @@ void AtlasLoader::run() {
 AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {
   std::unique_lock lock(mutex_);
   if (i >= slots_.size() || slots_[i].state == Slot::Taken) return {nullptr, "atlas page " + std::to_string(i) + " taken twice"};
+  if (!thread_) {
+    slots_[i].state = Slot::Taken;
+    return decode(paths_[i]);
+  }
   if (slots_[i].state == Slot::Waiting) {
     wanted_ = i;
     changed_.notify_all();

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -41,6 +40,7 @@ class AtlasLoader {
     enum State { Waiting, Decoding, Done, Taken } state = Waiting;
     Decoded decoded;
   };
+  static Decoded decode(const std::string& path);
   void run();
   std::size_t nextToDecode() const;  // with the lock held; paths_.size() when none
 
@@ -50,7 +50,9 @@ class AtlasLoader {
   bool stopping_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::thread thread_;
+  // An SDL thread, as SDL frees the per-thread error text of its own threads only; null if
+  // none could start, and then each page decodes when it is taken.
+  SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace engine::sdl

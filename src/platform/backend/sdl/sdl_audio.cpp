@@ -13,11 +13,18 @@ int mixVolume(float v) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const AudioOptions& options) {
-  if (options.openInBackground)
-    opening_ = std::async(std::launch::async, openDevice, options);
-  else
-    takeUp(openDevice(options));
+SdlAudio::SdlAudio(const AudioOptions& options) : options_(options) {
+  if (options.openInBackground) {
+    opening_ = SDL_CreateThread(
+        [](void* self) {
+          auto* audio = static_cast<SdlAudio*>(self);
+          audio->found_ = openDevice(audio->options_);
+          audio->opened_.store(true, std::memory_order_release);
+          return 0;
+        },
+        "audio open", this);
+  }
+  if (!opening_) takeUp(openDevice(options));
 }
 
 SdlAudio::Opened SdlAudio::openDevice(const AudioOptions& options) {
@@ -44,9 +51,18 @@ void SdlAudio::takeUp(Opened opened) {
   mixInit_ = opened.mixInit;
 }
 
+void SdlAudio::finishOpening() {
+  SDL_WaitThread(opening_, nullptr);
+  opening_ = nullptr;
+  takeUp(std::move(found_));
+}
+
 void SdlAudio::poll() {
-  if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  takeUp(opening_.get());
+  if (opening_ && opened_.load(std::memory_order_acquire)) settle();
+}
+
+void SdlAudio::settle() {
+  finishOpening();
   std::vector<std::function<void()>> calls;
   calls.swap(waiting_);
   for (auto& call : calls) call();
@@ -54,14 +70,13 @@ void SdlAudio::poll() {
 
 bool SdlAudio::ready(std::function<void()> call) {
   poll();
-  if (!opening_.valid()) return true;
+  if (!opening_) return true;
   waiting_.push_back(std::move(call));
   return false;
 }
 
 AudioOutput SdlAudio::output() {
-  if (opening_.valid()) opening_.wait();
-  poll();
+  if (opening_) settle();
   return output_;
 }
 
@@ -92,7 +107,7 @@ bool SdlAudio::open(const std::string& driver) {
 }
 
 SdlAudio::~SdlAudio() {
-  if (opening_.valid()) takeUp(opening_.get());
+  if (opening_) finishOpening();
   if (output_ == AudioOutput::None) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();

@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <functional>
-#include <future>
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,13 +59,20 @@ class SdlAudio final : public AudioSink {
   static Opened openDevice(const AudioOptions& options);
   static bool open(const std::string& driver);
   void takeUp(Opened opened);
+  void finishOpening();  // waits for the thread, takes up what it found
+  void settle();         // the same, then plays what waited
   // True when the device question is settled; else keeps `call` for later.
   bool ready(std::function<void()> call);
   void forgetClips();
   std::string pathOf(const std::string& clip) const;
   void applyMusicVolume();
 
-  std::future<Opened> opening_;
+  // The thread opening the device in the background (an SDL thread: SDL frees the error
+  // text of its own threads only), and what it found once `opened_` is set.
+  SDL_Thread* opening_ = nullptr;
+  std::atomic<bool> opened_{false};
+  Opened found_;
+  AudioOptions options_;
   std::vector<std::function<void()>> waiting_;
   AudioOutput output_ = AudioOutput::None;
   std::string driver_;
