@@ -8,6 +8,9 @@ get_filename_component(ART_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(ART_SOURCE_DIR "${ART_ROOT}/data/art")
 set(ART_OUTPUT_DIR "${CMAKE_BINARY_DIR}/assets")
 set(ART_WORK_DIR "${CMAKE_BINARY_DIR}/art-work")
+# The first scene of a run: its art is packed on pages of its own, which load first.
+set(ART_FIRST_SCENE "${ART_ROOT}/data/scenes/splash/splash.json")
+file(GLOB ART_FIRST_SCENE_FILES CONFIGURE_DEPENDS "${ART_ROOT}/data/scenes/splash/*.json" "${ART_ROOT}/data/scenes/common/*.json")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -23,7 +26,9 @@ else()
     "${ART_ROOT}/tools/art/template.cpp"
     "${ART_ROOT}/tools/art/color.cpp"
     "${ART_ROOT}/tools/art/pack.cpp"
-    "${ART_ROOT}/tools/art/generate.cpp")
+    "${ART_ROOT}/tools/art/generate.cpp"
+    "${ART_ROOT}/tools/art/scene_sprites.cpp"
+    "${ART_ROOT}/tools/art/qoi_write.cpp")
   target_include_directories(artbuild_core PUBLIC "${ART_ROOT}/tools/art")
   target_compile_features(artbuild_core PUBLIC cxx_std_20)
   target_link_libraries(artbuild_core PUBLIC nlohmann_json::nlohmann_json)
@@ -43,8 +48,8 @@ file(GLOB_RECURSE ART_INPUTS CONFIGURE_DEPENDS
 add_custom_command(
   OUTPUT "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png"
   COMMAND "${_artbuild}" --src "${ART_SOURCE_DIR}" --out "${ART_OUTPUT_DIR}" --work "${ART_WORK_DIR}"
-          --rsvg "${RSVG_CONVERT}"
-  DEPENDS ${_artbuild_dep} ${ART_INPUTS}
+          --rsvg "${RSVG_CONVERT}" --first-scene "${ART_FIRST_SCENE}"
+  DEPENDS ${_artbuild_dep} ${ART_INPUTS} ${ART_FIRST_SCENE_FILES}
   COMMENT "Building art atlases and manifest"
   VERBATIM)
 add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png")
@@ -62,7 +67,9 @@ if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests
     target_link_libraries(artbuild_tests PRIVATE artbuild_core GTest::gtest_main)
     target_compile_definitions(artbuild_tests PRIVATE
       ART_MANIFEST="${ART_OUTPUT_DIR}/manifest.json"
-      ART_REQUIRED="${ART_SOURCE_DIR}/required_names.json")
+      ART_REQUIRED="${ART_SOURCE_DIR}/required_names.json"
+      ART_UNITS="${ART_SOURCE_DIR}/units.json"
+      ART_FIRST_SCENE="${ART_FIRST_SCENE}")
     add_dependencies(artbuild_tests art)
     include(GoogleTest)
     gtest_discover_tests(artbuild_tests)

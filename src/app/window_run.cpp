@@ -1,5 +1,7 @@
 #include "app/window_run.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +37,9 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
 
 int runWindow(const Options& o) {
   const auto launched = Clock::now();
+  // Decoded atlas pages and text pictures are large blocks freed soon after; glibc would
+  // otherwise raise its mmap threshold after the first and keep the later ones in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   bool shot = !o.screenshotFile.empty();
   engine::sdl::WindowOptions wo;
   wo.title = "Kelvora Hospital Simulator";
@@ -43,6 +48,7 @@ int runWindow(const Options& o) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   wo.offscreen = shot && !(display && *display) && !(wayland && *wayland);
+  wo.audio.openInBackground = true;
   std::string error;
   auto backend = engine::sdl::Backend::create(wo, error);
   if (!backend) {
@@ -51,7 +57,8 @@ int runWindow(const Options& o) {
   }
   engine::sdl::SdlDevice device;
   SessionOptions so = sessionOptions(o, &backend->audio(), &device);
-  if (!backend->loadAssets(so.assetsDir, error)) std::cerr << "hospital: art not loaded: " << error << "\n";
+  // The art decodes while the first scene starts; its first picture waits for its own pages only.
+  if (!backend->loadAssets(so.assetsDir, error, true)) std::cerr << "hospital: art not loaded: " << error << "\n";
 
   std::unique_ptr<Session> owned;
   std::ofstream record;

@@ -30,6 +30,20 @@ TEST(Audio, AFailingDriverFallsBackToTheDummyAndStillPlays) {
   EXPECT_FALSE(audio.musicPlaying());
 }
 
+TEST(Audio, WhatIsAskedForWhileTheDeviceOpensInTheBackgroundPlaysOnceItIsOpen) {
+  sdltest::useDummyDrivers();
+  AudioOptions options{"no-such-driver", "dummy"};
+  options.openInBackground = true;
+  SdlAudio audio(options);
+  audio.setAssetsDir(SDL_TEST_AUDIO_DIR);
+  audio.playMusic("audio/tap", 1, false);
+  audio.playMusic("audio/music_loop", 0.5f, true);
+  audio.setMusicMuted(true);
+  EXPECT_EQ(audio.output(), AudioOutput::Fallback);
+  EXPECT_EQ(audio.currentMusic(), "audio/music_loop") << "the requests were lost or played out of order";
+  EXPECT_TRUE(audio.musicPlaying());
+}
+
 TEST(Audio, WithNoDriverAtAllEverythingIsSilentAndHarmless) {
   sdltest::useDummyDrivers();
   SdlAudio audio(AudioOptions{"no-such-driver", "nor-this-one"});

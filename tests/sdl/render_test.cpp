@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/backend.h"
+#include "offscreen_window.h"
 #include "test_support.h"
 
 // Counts C++ allocations while a test asks it to. (GCC mistakes the replaced pair for a
@@ -97,13 +98,8 @@ class Render : public testing::Test {
     writeTestAssets(dir_);
   }
   std::unique_ptr<engine::sdl::Backend> open(int w, int h) {
-    engine::sdl::WindowOptions options;
-    options.offscreen = true;
-    options.width = w;
-    options.height = h;
+    auto b = sdltest::offscreenBackend(w, h);
     std::string error;
-    auto b = engine::sdl::Backend::create(options, error);
-    EXPECT_TRUE(b) << error;
     if (b) {
       EXPECT_TRUE(b->loadAssets(dir_.path(), error)) << error;
     }

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,8 @@
 
 #include "generate.h"
 #include "pack.h"
+#include "qoi_write.h"
+#include "scene_sprites.h"
 
 extern char** environ;
 
@@ -44,11 +47,12 @@ struct Options {
   double sheetScale = 0.6;
   fs::path mock;
   double mockScale = 0.5;
+  fs::path firstScene;  // its sprites get pages of their own, first, so they load first
 };
 
 [[noreturn]] void usage() {
   std::cerr << "usage: artbuild --src DIR --out DIR --work DIR [--rsvg PATH] [--jobs N]\n"
-               "                [--page PX] [--padding PX]\n"
+               "                [--page PX] [--padding PX] [--first-scene SCENE.json]\n"
                "                [--contact-sheet FILE.png[=prefix,prefix...]]... [--sheet-scale S]\n"
                "                [--room-mock FILE.png] [--mock-scale S]\n";
   std::exit(2);
@@ -69,6 +73,7 @@ Options parseArgs(int argc, char** argv) {
     else if (a == "--jobs") o.jobs = std::stoi(val());
     else if (a == "--page") o.page = std::stoi(val());
     else if (a == "--padding") o.padding = std::stoi(val());
+    else if (a == "--first-scene") o.firstScene = val();
     else if (a == "--contact-sheet") {
       std::string v = val();
       size_t eq = v.find('=');
@@ -213,6 +218,100 @@ void bleedEdges(Image& img, int passes) {
       }
     known = nextKnown;
   }
+}
+
+// Half the pixels each way: each output pixel is the alpha-weighted mean of the 2 x 2
+// block under it, so edges keep their own colour.
+Image halve(const Image& src) {
+  Image out{(src.w + 1) / 2, (src.h + 1) / 2, {}};
+  out.rgba.assign(static_cast<size_t>(out.w) * out.h * 4, 0);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      int sum[4] = {0, 0, 0, 0}, plain[3] = {0, 0, 0}, n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = std::min(2 * x + dx, src.w - 1), sy = std::min(2 * y + dy, src.h - 1);
+          const uint8_t* p = &src.rgba[(static_cast<size_t>(sy) * src.w + sx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3], plain[c] += p[c];
+          sum[3] += p[3];
+          ++n;
+        }
+      uint8_t* q = &out.rgba[(static_cast<size_t>(y) * out.w + x) * 4];
+      for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : plain[c] / n);
+      q[3] = static_cast<uint8_t>((sum[3] + n / 2) / n);
+    }
+  return out;
+}
+
+struct Packed {
+  std::vector<Image> pages;
+  std::vector<art::Placement> placements;  // one an image
+};
+
+// The first scene's images are packed on pages of their own, ahead of the rest: the
+// engine decodes pages in order, so the first picture waits for those only.
+Packed packImages(const std::vector<const Image*>& images, const std::vector<bool>& first, int pageSize, int padding) {
+  Packed out;
+  out.placements.resize(images.size());
+  for (bool group : {true, false}) {
+    std::vector<art::PackItem> items;
+    std::vector<size_t> which;
+    for (size_t i = 0; i < images.size(); ++i)
+      if (first[i] == group) items.push_back({images[i]->w, images[i]->h}), which.push_back(i);
+    art::PackResult packed = art::packRects(items, pageSize, padding);
+    const int base = static_cast<int>(out.pages.size());
+    for (auto& ps : packed.pages)
+      out.pages.push_back({ps.w, ps.h, std::vector<uint8_t>(static_cast<size_t>(ps.w) * ps.h * 4, 0)});
+    for (size_t k = 0; k < which.size(); ++k) {
+      art::Placement pl = packed.placements[k];
+      pl.page += base;
+      out.placements[which[k]] = pl;
+      const Image& img = *images[which[k]];
+      Image& page = out.pages[pl.page];
+      for (int y = 0; y < img.h; ++y)
+        std::memcpy(&page.rgba[(static_cast<size_t>(pl.y + y) * page.w + pl.x) * 4],
+                    &img.rgba[static_cast<size_t>(y) * img.w * 4], static_cast<size_t>(img.w) * 4);
+    }
+  }
+  return out;
+}
+
+void saveQoi(const Image& img, const fs::path& p) {
+  fs::path tmp = p;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    out << art::encodeQoi(img.rgba, img.w, img.h);
+    if (!out) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, p);
+}
+
+// Writes `prefix`0`ext`, `prefix`1`ext`, ... (".png" or ".qoi"; edges bled, side by side)
+// and removes pages left over from a bigger earlier build, which would only confuse a
+// reader of the folder.
+json savePages(std::vector<Image>& pages, const fs::path& out, const std::string& prefix, const std::string& ext,
+               int padding) {
+  json names = json::array();
+  std::vector<std::thread> savers;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    std::string name = prefix + std::to_string(p) + ext;
+    names.push_back(name);
+    savers.emplace_back([&, p, name] {
+      bleedEdges(pages[p], padding + 1);
+      if (ext == ".qoi")
+        saveQoi(pages[p], out / name);
+      else
+        savePng(pages[p], out / name);
+    });
+  }
+  for (auto& t : savers) t.join();
+  for (size_t p = pages.size();; ++p) {
+    fs::path old = out / (prefix + std::to_string(p) + ext);
+    if (!fs::exists(old)) break;
+    fs::remove(old);
+  }
+  return names;
 }
 
 std::string xmlEscape(const std::string& s) {
@@ -372,43 +471,24 @@ int run(const Options& o) {
       images.push_back(loadPng(png));
       imagePaths.push_back(png);
     }
-  std::vector<art::PackItem> items;
-  for (auto& img : images) items.push_back({img.w, img.h});
-  art::PackResult packed = art::packRects(items, o.page, o.padding);
-
-  std::vector<Image> pages;
-  for (auto& ps : packed.pages) pages.push_back({ps.w, ps.h, std::vector<uint8_t>(static_cast<size_t>(ps.w) * ps.h * 4, 0)});
-  for (size_t i = 0; i < images.size(); ++i) {
-    const art::Placement& pl = packed.placements[i];
-    Image& page = pages[pl.page];
-    for (int y = 0; y < images[i].h; ++y)
-      std::memcpy(&page.rgba[(static_cast<size_t>(pl.y + y) * page.w + pl.x) * 4],
-                  &images[i].rgba[static_cast<size_t>(y) * images[i].w * 4], static_cast<size_t>(images[i].w) * 4);
-  }
-  json atlasNames = json::array();
-  std::vector<std::thread> savers;
-  for (size_t p = 0; p < pages.size(); ++p) {
-    std::string name = "atlas" + std::to_string(p) + ".png";
-    atlasNames.push_back(name);
-    savers.emplace_back([&, p, name] {
-      bleedEdges(pages[p], o.padding + 1);
-      savePng(pages[p], o.out / name);
-    });
-  }
-  for (auto& t : savers) t.join();
-  // Pages left over from a bigger earlier build would only confuse a reader of the folder.
-  for (size_t p = pages.size();; ++p) {
-    fs::path old = o.out / ("atlas" + std::to_string(p) + ".png");
-    if (!fs::exists(old)) break;
-    fs::remove(old);
-  }
+  const std::set<std::string> firstSprites = o.firstScene.empty() ? std::set<std::string>{} : art::sceneSprites(o.firstScene);
+  std::vector<bool> first(images.size(), false);
+  for (auto& [name, png] : pngOf)
+    if (firstSprites.count(name)) first[imageIndex[png]] = true;
+  std::vector<const Image*> full;
+  for (const Image& img : images) full.push_back(&img);
+  Packed packed = packImages(full, first, o.page, o.padding);
+  json atlasNames = savePages(packed.pages, o.out, "atlas", ".png", o.padding);
 
   // Some sprites are drawn on half-scale entities; they say so with a density of their own.
   std::map<std::string, int> ppuByPrefix;
+  std::vector<std::string> fullDensity;
   if (std::ifstream units(o.src / "units.json"); units) {
     const json doc = json::parse(units);
     for (auto& [prefix, ppu] : doc.at("pixels_per_unit").items()) ppuByPrefix[prefix] = ppu.get<int>();
+    fullDensity = doc.value("full_density", std::vector<std::string>{});
   }
+
   auto ppuOf = [&](const std::string& name) {
     size_t best = 0;
     int ppu = kPixelsPerUnit;
@@ -425,6 +505,32 @@ int run(const Options& o) {
     if (int ppu = ppuOf(name); ppu != kPixelsPerUnit) sprites[name]["ppu"] = ppu;
     rendered[name] = {png, images[i].w, images[i].h};
   }
+
+  // A 1280 x 720 screen shows 48 px a world unit: half the authored density is enough for
+  // everything drawn at its natural size or smaller, a quarter of the memory and of the
+  // decoding. What is drawn magnified (full-screen backdrops at scale 2) keeps its pixels.
+  // The pages are QOI, which the engine decodes several times faster than PNG.
+  std::vector<bool> keepFull(images.size(), false);
+  for (auto& [name, png] : pngOf)
+    if (std::find(fullDensity.begin(), fullDensity.end(), name) != fullDensity.end()) keepFull[imageIndex[png]] = true;
+  std::vector<Image> halves(images.size());
+  std::vector<const Image*> halfImages;
+  for (size_t i = 0; i < images.size(); ++i) {
+    if (!keepFull[i]) halves[i] = halve(images[i]);
+    halfImages.push_back(keepFull[i] ? &images[i] : &halves[i]);
+  }
+  Packed halfPacked = packImages(halfImages, first, o.page, o.padding);
+  json halfSprites = json::object();
+  for (auto& [name, png] : pngOf) {
+    size_t i = imageIndex[png];
+    const art::Placement& pl = halfPacked.placements[i];
+    const Image& img = *halfImages[i];
+    // The drawn size stays that of the authored picture.
+    const double ppu = ppuOf(name) * static_cast<double>(img.w) / images[i].w;
+    halfSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
+  }
+  json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
+                  {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)}, {"sprites", halfSprites}};
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
     json states = json::object();
@@ -444,8 +550,8 @@ int run(const Options& o) {
     }
     anims[setName] = {{"default", set.defaultState}, {"states", states}, {"triggers", triggers}};
   }
-  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames}, {"sprites", sprites},
-                   {"animations", anims}};
+  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames},
+                   {"sprites", sprites}, {"animations", anims}, {"half_density", halfSet}};
   {
     fs::path tmp = o.out / "manifest.json.tmp";
     std::ofstream out(tmp);
@@ -454,7 +560,7 @@ int run(const Options& o) {
     fs::rename(tmp, o.out / "manifest.json");
   }
   std::cout << "artbuild: " << cat.sprites.size() << " sprites (" << images.size() << " distinct, " << todo.size()
-            << " rendered now), " << cat.animations.size() << " animation sets, " << pages.size()
+            << " rendered now), " << cat.animations.size() << " animation sets, " << packed.pages.size()
             << " atlas pages; render " << tRender << " s, total " << seconds() << " s\n";
 
   for (auto& [file, prefixes] : o.sheets) contactSheet(o, rendered, file, prefixes);

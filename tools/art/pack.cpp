@@ -13,7 +13,7 @@ struct Skyline {
   };
   int width, height;
   std::vector<Seg> segs;
-  int usedHeight = 0;
+  int usedHeight = 0, usedWidth = 0;
 
   Skyline(int w, int h) : width(w), height(h), segs{{0, 0, w}} {}
 
@@ -66,6 +66,7 @@ struct Skyline {
     outX = bestX;
     outY = bestY;
     usedHeight = std::max(usedHeight, bestY + h);
+    usedWidth = std::max(usedWidth, bestX + w);
     return true;
   }
 };
@@ -110,10 +111,11 @@ PackResult packRects(const std::vector<PackItem>& items, int pageSize, int paddi
       result.placements[idx] = {static_cast<int>(pages.size() - 1), x + padding, y + padding};
     }
   }
+  // A page that is not full is cut to what it holds (the last one, and the first scene's).
   for (size_t p = 0; p < pages.size(); ++p) {
-    int h = pages[p].usedHeight;
-    if (!solo[p]) h = std::min(pageSize, (h + 3) / 4 * 4);
-    result.pages.push_back({pages[p].width, h});
+    int w = pages[p].width, h = pages[p].usedHeight;
+    if (!solo[p]) w = std::min(pageSize, (pages[p].usedWidth + 3) / 4 * 4), h = std::min(pageSize, (h + 3) / 4 * 4);
+    result.pages.push_back({w, h});
   }
   return result;
 }

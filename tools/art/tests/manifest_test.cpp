@@ -11,6 +11,8 @@
 #include <set>
 #include <tuple>
 
+#include "scene_sprites.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,15 +24,18 @@ json load(const fs::path& p) {
   return json::parse(in);
 }
 
-// Width and height from a PNG's IHDR chunk.
-std::pair<int, int> pngSize(const fs::path& p) {
+// Width and height from a page's header: a PNG's IHDR chunk, or a QOI header.
+std::pair<int, int> pageSize(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   unsigned char h[24] = {};
   in.read(reinterpret_cast<char*>(h), 24);
-  if (!in || h[1] != 'P' || h[12] != 'I') throw std::runtime_error("not a PNG: " + p.string());
   auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+  if (in && h[0] == 'q' && h[1] == 'o' && h[2] == 'i' && h[3] == 'f') return {be(4), be(8)};
+  if (!in || h[1] != 'P' || h[12] != 'I') throw std::runtime_error("neither a PNG nor a QOI picture: " + p.string());
   return {be(16), be(20)};
 }
+
+void expectPagesWellPacked(const json& set);
 
 class Manifest : public ::testing::Test {
  protected:
@@ -92,13 +97,48 @@ TEST_F(Manifest, HasEveryAnimationSetWithItsStatesAndTriggers) {
     }
 }
 
-TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlap) {
+TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlapAtEitherDensity) {
+  for (const json* set : {&manifest, &manifest.at("half_density")}) {
+    SCOPED_TRACE(set == &manifest ? "full density" : "half density");
+    expectPagesWellPacked(*set);
+  }
+}
+
+TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixels) {
+  const json units = load(ART_UNITS);
+  const std::set<std::string> full = units.at("full_density").get<std::set<std::string>>();
+  const json& half = manifest.at("half_density");
+  EXPECT_EQ(half.at("pixels_per_unit"), 50);
+  for (auto& [name, s] : manifest.at("sprites").items()) {
+    ASSERT_TRUE(half.at("sprites").contains(name)) << name;
+    const json& h = half["sprites"][name];
+    const double ppu = s.value("ppu", 100.0), halfPpu = h.at("ppu").get<double>();
+    for (const char* axis : {"w", "h"}) {
+      EXPECT_NEAR(h.at(axis).get<double>() / halfPpu, s.at(axis).get<double>() / ppu, 0.011) << name << " " << axis;
+      const int want = full.count(name) ? s.at(axis).get<int>() : (s.at(axis).get<int>() + 1) / 2;
+      EXPECT_EQ(h.at(axis).get<int>(), want) << name << " " << axis;
+    }
+  }
+}
+
+TEST_F(Manifest, TheFirstScenesArtHasTheFirstPageToItselfAtEitherDensity) {
+  const std::set<std::string> first = art::sceneSprites(ART_FIRST_SCENE);
+  ASSERT_FALSE(first.empty());
+  for (const json* set : {&manifest, &manifest.at("half_density")}) {
+    SCOPED_TRACE(set == &manifest ? "full density" : "half density");
+    for (auto& [name, s] : set->at("sprites").items())
+      EXPECT_EQ(s.at("atlas").get<int>() == 0, first.count(name) == 1) << name;
+  }
+}
+
+// Inside their atlas, a border all round, and no two pictures on the same pixels.
+void expectPagesWellPacked(const json& set) {
   const fs::path dir = fs::path(ART_MANIFEST).parent_path();
   std::vector<std::pair<int, int>> sizes;
-  for (auto& a : manifest.at("atlases")) sizes.push_back(pngSize(dir / a.get<std::string>()));
+  for (auto& a : set.at("atlases")) sizes.push_back(pageSize(dir / a.get<std::string>()));
   ASSERT_FALSE(sizes.empty());
   std::map<std::tuple<int, int, int>, std::pair<int, int>> distinct;  // (atlas, x, y) -> (w, h)
-  for (auto& [name, s] : manifest.at("sprites").items()) {
+  for (auto& [name, s] : set.at("sprites").items()) {
     int atlas = s.at("atlas"), x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
     ASSERT_GE(atlas, 0);
     ASSERT_LT(atlas, static_cast<int>(sizes.size())) << name;

@@ -62,11 +62,14 @@ TEST(Pack, OversizedSpriteGetsAPageOfItsOwn) {
 }
 
 TEST(Pack, ExactFitAndTrimmedPage) {
-  // Four quarter-page tiles fill a page exactly; a fifth needs a second, trimmed page.
+  // Four quarter-page tiles fill a page exactly; a fifth needs a second page, trimmed to
+  // it both ways.
   std::vector<art::PackItem> items(5, art::PackItem{508, 508});
   art::PackResult r = art::packRects(items, 1024, 2);
   checkPacking(items, r, 1024, 2);
   ASSERT_EQ(r.pages.size(), 2u);
+  EXPECT_EQ(r.pages[0].w, 1024);
+  EXPECT_EQ(r.pages[1].w, 512);
   EXPECT_EQ(r.pages[1].h, 512);
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
 
 namespace engine::sdl {
@@ -14,6 +13,16 @@ namespace {
 
 // UI art is authored at the same pixel scale as world art seen through the usual camera.
 constexpr float kUiArtHalfHeight = 7.5f;
+
+// Up to 750 lines a world unit spans at most 50 px (48 at 720): the half-density pages
+// hold all a picture that size can show.
+constexpr int kHalfDensityMostLines = 750;
+
+int pictureLines(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return h;
+}
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -121,8 +130,9 @@ Backend::~Backend() {
 }
 
 void Backend::freeAtlases() {
-  for (SDL_Texture* t : atlases_) {
-    if (t) SDL_DestroyTexture(t);
+  loader_.reset();
+  for (const Page& p : atlases_) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
   }
   atlases_.clear();
   sprites_.clear();
@@ -130,7 +140,8 @@ void Backend::freeAtlases() {
   reportedMissing_.clear();
 }
 
-bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
+bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool inBackground) {
+  freeAtlases();
   const std::string manifestPath = assetsDir + "/manifest.json";
   std::ifstream in(manifestPath);
   if (!in) {
@@ -144,87 +155,99 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
     error = manifestPath + ": " + e.what();
     return false;
   }
-
-  std::vector<SDL_Texture*> atlases;
-  std::vector<Sprite> sprites;
-  std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> index;
-  float ppu = 100;
   auto fail = [&](const std::string& why) {
-    for (SDL_Texture* t : atlases) SDL_DestroyTexture(t);
+    freeAtlases();
     error = manifestPath + ": " + why;
     return false;
   };
+  std::vector<std::string> paths;
+  std::vector<SDL_Point> sizes;
   try {
-    ppu = manifest.value("pixels_per_unit", 100.0f);
+    halfDensity_ = pictureLines(renderer_) <= kHalfDensityMostLines && manifest.contains("half_density");
+    const nlohmann::json& set = halfDensity_ ? manifest.at("half_density") : manifest;
+    const float ppu = set.value("pixels_per_unit", 100.0f);
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
-    std::vector<std::string> paths;
-    for (const auto& name : manifest.at("atlases")) {
+    for (const auto& name : set.at("atlases")) {
       paths.push_back(assetsDir + "/" + name.get<std::string>());
+      SDL_Point size{0, 0};
+      if (!pageSize(paths.back(), size.x, size.y)) return fail(paths.back() + ": not a PNG or QOI picture");
+      sizes.push_back(size);
     }
-    // Decoding the PNGs is most of the start-up time; they decode side by side. Textures
-    // are made afterwards, on this thread, as the renderer requires.
-    struct Decoded {
-      SDL_Surface* surface;
-      std::string error;  // SDL's error text is per thread
-    };
-    std::vector<std::future<Decoded>> decoding;
-    for (const std::string& path : paths) {
-      decoding.push_back(std::async(std::launch::async, [&path] {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        return Decoded{s, s ? std::string() : std::string(IMG_GetError())};
-      }));
-    }
-    std::vector<Decoded> decoded;
-    for (auto& d : decoding) decoded.push_back(d.get());
-    std::vector<SDL_Point> sizes;
-    std::string atlasError;
-    for (std::size_t i = 0; i < decoded.size(); ++i) {
-      SDL_Surface* surface = decoded[i].surface;
-      if (!surface) {
-        if (atlasError.empty()) atlasError = paths[i] + ": " + decoded[i].error;
-        continue;
-      }
-      sizes.push_back({surface->w, surface->h});
-      SDL_Texture* tex =
-          atlasError.empty() ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-      SDL_FreeSurface(surface);
-      if (!atlasError.empty()) continue;
-      if (!tex) {
-        atlasError = paths[i] + ": " + SDL_GetError();
-        continue;
-      }
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-      atlases.push_back(tex);
-    }
-    if (!atlasError.empty()) return fail(atlasError);
-    const auto& list = manifest.at("sprites");
-    sprites.reserve(list.size());
-    index.reserve(list.size());
+    const auto& list = set.at("sprites");
+    sprites_.reserve(list.size());
+    spriteIndex_.reserve(list.size());
     for (const auto& [name, s] : list.items()) {
       Sprite sprite{s.at("atlas").get<std::uint32_t>(),
                     {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
                      s.at("h").get<int>()},
                     s.value("ppu", ppu)};
-      if (sprite.atlas >= atlases.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
+      if (sprite.atlas >= paths.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
       if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > size.x || r.y + r.h > size.y) {
         return fail(name + ": rectangle outside its atlas");
       }
-      index.emplace(name, static_cast<std::uint32_t>(sprites.size()));
-      sprites.push_back(sprite);
+      spriteIndex_.emplace(name, static_cast<std::uint32_t>(sprites_.size()));
+      sprites_.push_back(sprite);
     }
   } catch (const nlohmann::json::exception& e) {
     return fail(e.what());
   }
-
-  freeAtlases();
-  atlases_ = std::move(atlases);
-  sprites_ = std::move(sprites);
-  spriteIndex_ = std::move(index);
+  atlases_.resize(paths.size());
+  loader_ = std::make_unique<AtlasLoader>(std::move(paths));
+  assetsDir_ = assetsDir;
   audio_->setAssetsDir(assetsDir);
+  if (inBackground) return true;
+  for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
+    std::string why;
+    if (!upload(i, why)) return fail(why);
+  }
+  loader_.reset();
   return true;
+}
+
+bool Backend::upload(std::uint32_t page, std::string& error) {
+  AtlasLoader::Decoded d = loader_->take(page);
+  Page& p = atlases_[page];
+  if (d.surface) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+    // The renderer holds its own copy: the decoded pixels go at once.
+    SDL_FreeSurface(d.surface);
+    if (!p.texture) d.error = "atlas page " + std::to_string(page) + ": " + SDL_GetError();
+  }
+  if (!p.texture) {
+    p.failed = true;
+    error = d.error;
+    return false;
+  }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+  return true;
+}
+
+SDL_Texture* Backend::atlas(std::uint32_t page) {
+  Page& p = atlases_[page];
+  if (!p.texture && !p.failed && loader_) {
+    std::string error;
+    if (!upload(page, error)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
+  }
+  return p.texture;
+}
+
+void Backend::followPictureSize() {
+  if (!halfDensity_ || pictureLines(renderer_) <= kHalfDensityMostLines) return;
+  std::string error;
+  if (!loadAssets(assetsDir_, error, true)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
+}
+
+void Backend::uploadNextPage() {
+  if (!loader_) return;
+  for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
+    if (atlases_[i].texture || atlases_[i].failed) continue;
+    if (loader_->ready(i)) atlas(i);
+    return;
+  }
+  loader_.reset();  // every page is up: the thread can go
 }
 
 float Backend::textWidth(const DrawText& t, float pictureHeight) {
@@ -376,7 +399,8 @@ void Backend::drawSprite(const DrawSprite& s, const Frame& f) {
   const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
   if (w <= 0 || h <= 0 || offPicture(dst, f.box)) return;
 
-  SDL_Texture* tex = atlases_[sprite->atlas];
+  SDL_Texture* tex = atlas(sprite->atlas);
+  if (!tex) return;
   modulate(tex, s.color, s.color.a);
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (s.scaleX < 0)) flip |= SDL_FLIP_HORIZONTAL;
@@ -423,7 +447,7 @@ SDL_Texture* Backend::glowTexture(SDL_Rect& src) {
   if (auto it = spriteIndex_.find(std::string_view("ui/glow")); it != spriteIndex_.end()) {
     const Sprite& s = sprites_[it->second];
     src = s.rect;
-    return atlases_[s.atlas];
+    return atlas(s.atlas);
   }
   if (!generatedGlow_) generatedGlow_ = makeGlow(renderer_);
   src = {0, 0, 0, 0};
@@ -505,6 +529,8 @@ void Backend::setPaused(bool paused, InputBatch& batch) {
 }
 
 void Backend::pollEvents(InputBatch& batch) {
+  audio_->poll();
+  uploadNextPage();
   batch.taps.clear();
   batch.pointer.clear();
   batch.back = batch.quit = batch.appPaused = batch.appResumed = false;
@@ -527,6 +553,7 @@ void Backend::pollEvents(InputBatch& batch) {
   // SDL also reports each touch as the mouse, and each click as a touch; each counts once.
   auto isMouse = [](Uint32 which) { return which != SDL_TOUCH_MOUSEID; };
 
+  bool resized = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -536,6 +563,7 @@ void Backend::pollEvents(InputBatch& batch) {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: batch.quit = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true, batch); break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -574,6 +602,7 @@ void Backend::pollEvents(InputBatch& batch) {
       default: break;
     }
   }
+  if (resized) followPictureSize();
 }
 
 }  // namespace engine::sdl

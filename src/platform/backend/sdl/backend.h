@@ -13,6 +13,7 @@
 
 #include "platform/backend/audio_sink.h"
 #include "platform/backend/render_list.h"
+#include "platform/backend/sdl/atlas_loader.h"
 #include "platform/backend/sdl/fonts.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_audio.h"
@@ -41,9 +42,16 @@ class Backend {
   Backend(const Backend&) = delete;
   Backend& operator=(const Backend&) = delete;
 
-  // Reads `assetsDir`/manifest.json and its atlases, replacing any loaded before; sounds
-  // are looked up under `assetsDir`/audio from now on.
-  bool loadAssets(const std::string& assetsDir, std::string& error);
+  // Reads `assetsDir`/manifest.json and its atlases, replacing any loaded before (on a
+  // failure nothing stays loaded); sounds are looked up under `assetsDir`/audio from now on.
+  // A picture of at most 750 lines takes the half-density atlases when the manifest has
+  // them; once the window grows past that, the full ones are loaded instead (in the
+  // background). With `inBackground` only the manifest is read now: the pages decode on a thread,
+  // in order (the first scene's first), one page goes up each frame, and a sprite drawn
+  // before its page is up waits for that page.
+  bool loadAssets(const std::string& assetsDir, std::string& error, bool inBackground = false);
+  // Every atlas page is up (or failed).
+  bool assetsLoaded() const { return !loader_; }
 
   // Clears `batch`, then fills it with what happened since the last call.
   void pollEvents(InputBatch& batch);
@@ -96,6 +104,10 @@ class Backend {
   template <class DrawS, class DrawT>
   void inLayers(const std::vector<DrawSprite>& sprites, const std::vector<DrawText>& texts, DrawS&& sprite, DrawT&& text);
   const Sprite* findSprite(const std::string& name);
+  SDL_Texture* atlas(std::uint32_t page);  // uploads the page first if it is not up yet
+  bool upload(std::uint32_t page, std::string& error);
+  void uploadNextPage();
+  void followPictureSize();  // after a resize
   void freeAtlases();
   SDL_Texture* glowTexture(SDL_Rect& src);
   void setPaused(bool paused, InputBatch& batch);
@@ -108,7 +120,14 @@ class Backend {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> text_;
 
-  std::vector<SDL_Texture*> atlases_;
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    bool failed = false;
+  };
+  std::vector<Page> atlases_;
+  std::unique_ptr<AtlasLoader> loader_;  // while pages are still to go up
+  std::string assetsDir_;
+  bool halfDensity_ = false;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
   std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;

@@ -13,20 +13,76 @@ int mixVolume(float v) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const AudioOptions& options) {
+SdlAudio::SdlAudio(const AudioOptions& options) : options_(options) {
+  if (options.openInBackground) {
+    opening_ = SDL_CreateThread(
+        [](void* self) {
+          auto* audio = static_cast<SdlAudio*>(self);
+          audio->found_ = openDevice(audio->options_);
+          audio->opened_.store(true, std::memory_order_release);
+          return 0;
+        },
+        "audio open", this);
+  }
+  if (!opening_) takeUp(openDevice(options));
+}
+
+SdlAudio::Opened SdlAudio::openDevice(const AudioOptions& options) {
+  Opened o;
   if (open(options.firstDriver)) {
-    output_ = AudioOutput::Device;
+    o.output = AudioOutput::Device;
   } else if (!options.fallbackDriver.empty() && options.fallbackDriver != options.firstDriver &&
              open(options.fallbackDriver)) {
-    output_ = AudioOutput::Fallback;
+    o.output = AudioOutput::Fallback;
   } else {
     SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: no output, the game plays silently");
-    return;
+    return o;
   }
-  driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-  mixInit_ = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
-  if (!mixInit_) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: no Ogg support: %s", Mix_GetError());
+  o.driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+  o.mixInit = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+  if (!o.mixInit) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: no Ogg support: %s", Mix_GetError());
   Mix_AllocateChannels(16);
+  return o;
+}
+
+void SdlAudio::takeUp(Opened opened) {
+  output_ = opened.output;
+  driver_ = std::move(opened.driver);
+  mixInit_ = opened.mixInit;
+}
+
+void SdlAudio::finishOpening() {
+  SDL_WaitThread(opening_, nullptr);
+  opening_ = nullptr;
+  takeUp(std::move(found_));
+}
+
+void SdlAudio::poll() {
+  if (opening_ && opened_.load(std::memory_order_acquire)) settle();
+}
+
+void SdlAudio::settle() {
+  finishOpening();
+  std::vector<std::function<void()>> calls;
+  calls.swap(waiting_);
+  for (auto& call : calls) call();
+}
+
+bool SdlAudio::ready(std::function<void()> call) {
+  poll();
+  if (!opening_) return true;
+  waiting_.push_back(std::move(call));
+  return false;
+}
+
+AudioOutput SdlAudio::output() {
+  if (opening_) settle();
+  return output_;
+}
+
+const std::string& SdlAudio::driver() {
+  output();
+  return driver_;
 }
 
 bool SdlAudio::open(const std::string& driver) {
@@ -51,6 +107,7 @@ bool SdlAudio::open(const std::string& driver) {
 }
 
 SdlAudio::~SdlAudio() {
+  if (opening_) finishOpening();
   if (output_ == AudioOutput::None) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -75,6 +132,7 @@ void SdlAudio::forgetClips() {
 }
 
 void SdlAudio::setAssetsDir(const std::string& dir) {
+  if (!ready([this, dir] { setAssetsDir(dir); })) return;
   if (dir == assetsDir_) return;
   assetsDir_ = dir;
   if (output_ != AudioOutput::None) forgetClips();
@@ -85,7 +143,7 @@ std::string SdlAudio::pathOf(const std::string& clip) const {
 }
 
 void SdlAudio::playEffect(const std::string& clip, float volume) {
-  if (output_ == AudioOutput::None) return;
+  if (!ready([this, clip, volume] { playEffect(clip, volume); }) || output_ == AudioOutput::None) return;
   auto it = chunks_.find(clip);
   if (it == chunks_.end()) {
     const std::string path = pathOf(clip);
@@ -100,7 +158,7 @@ void SdlAudio::playEffect(const std::string& clip, float volume) {
 }
 
 void SdlAudio::playMusic(const std::string& clip, float volume, bool loop) {
-  if (output_ == AudioOutput::None) return;
+  if (!ready([this, clip, volume, loop] { playMusic(clip, volume, loop); }) || output_ == AudioOutput::None) return;
   musicVolume_ = volume;
   // A scene that asks again for the tune already playing keeps it going, uncut.
   if (clip == musicClip_ && Mix_PlayingMusic()) {
@@ -124,19 +182,21 @@ void SdlAudio::playMusic(const std::string& clip, float volume, bool loop) {
 }
 
 void SdlAudio::stopMusic() {
-  if (output_ == AudioOutput::None) return;
+  if (!ready([this] { stopMusic(); }) || output_ == AudioOutput::None) return;
   Mix_HaltMusic();
   musicClip_.clear();
 }
 
 void SdlAudio::setMusicMuted(bool muted) {
+  if (!ready([this, muted] { setMusicMuted(muted); })) return;
   musicMuted_ = muted;
   if (output_ != AudioOutput::None) applyMusicVolume();
 }
 
 void SdlAudio::applyMusicVolume() { Mix_VolumeMusic(musicMuted_ ? 0 : mixVolume(musicVolume_)); }
 
-bool SdlAudio::musicPlaying() const {
+bool SdlAudio::musicPlaying() {
+  output();
   return output_ != AudioOutput::None && !musicClip_.empty() && Mix_PlayingMusic() != 0;
 }
 

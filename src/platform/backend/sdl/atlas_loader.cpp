@@ -1,0 +1,117 @@
+#include "platform/backend/sdl/atlas_loader.h"
+
+#include <SDL_image.h>
+
+#include "platform/backend/sdl/qoi_read.h"
+
+#include <fstream>
+
+namespace engine::sdl {
+
+namespace {
+
+bool isQoi(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".qoi") == 0; }
+
+}  // namespace
+
+bool pageSize(const std::string& path, int& w, int& h) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (!in) return false;
+  auto bigEndian = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  if (head[0] == 'q' && head[1] == 'o' && head[2] == 'i' && head[3] == 'f') {
+    w = bigEndian(4);
+    h = bigEndian(8);
+  } else if (head[1] == 'P' && head[2] == 'N' && head[3] == 'G' && head[12] == 'I') {
+    w = bigEndian(16);
+    h = bigEndian(20);
+  } else {
+    return false;
+  }
+  return w > 0 && h > 0;
+}
+
+AtlasLoader::AtlasLoader(std::vector<std::string> paths)
+    : paths_(std::move(paths)), slots_(paths_.size()), wanted_(paths_.size()) {
+  thread_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<AtlasLoader*>(self)->run();
+        return 0;
+      },
+      "atlas pages", this);
+}
+
+AtlasLoader::~AtlasLoader() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_) SDL_WaitThread(thread_, nullptr);
+  for (Slot& s : slots_)
+    if (s.state == Slot::Done && s.decoded.surface) SDL_FreeSurface(s.decoded.surface);
+}
+
+std::size_t AtlasLoader::nextToDecode() const {
+  const std::size_t none = paths_.size();
+  if (wanted_ < none && slots_[wanted_].state == Slot::Waiting) return wanted_;
+  for (const Slot& s : slots_)
+    if (s.state == Slot::Done) return none;  // one page ahead at most
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].state == Slot::Waiting) return i;
+  return none;
+}
+
+AtlasLoader::Decoded AtlasLoader::decode(const std::string& path) {
+  Decoded d;
+  if (isQoi(path)) {
+    d.surface = loadQoi(path, d.error);
+  } else {
+    d.surface = IMG_Load(path.c_str());
+    if (!d.surface) d.error = path + ": " + IMG_GetError();  // SDL's error text is per thread
+  }
+  return d;
+}
+
+void AtlasLoader::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    std::size_t i = paths_.size();
+    changed_.wait(lock, [&] { return stopping_ || (i = nextToDecode()) < paths_.size(); });
+    if (stopping_) return;
+    slots_[i].state = Slot::Decoding;
+    lock.unlock();
+    Decoded d = decode(paths_[i]);
+    lock.lock();
+    slots_[i].decoded = std::move(d);
+    slots_[i].state = Slot::Done;
+    changed_.notify_all();
+  }
+}
+
+AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {
+  std::unique_lock lock(mutex_);
+  if (i >= slots_.size() || slots_[i].state == Slot::Taken) return {nullptr, "atlas page " + std::to_string(i) + " taken twice"};
+  if (!thread_) {
+    slots_[i].state = Slot::Taken;
+    return decode(paths_[i]);
+  }
+  if (slots_[i].state == Slot::Waiting) {
+    wanted_ = i;
+    changed_.notify_all();
+  }
+  changed_.wait(lock, [&] { return slots_[i].state == Slot::Done; });
+  Decoded d = std::move(slots_[i].decoded);
+  slots_[i].state = Slot::Taken;
+  if (wanted_ == i) wanted_ = paths_.size();
+  changed_.notify_all();
+  return d;
+}
+
+bool AtlasLoader::ready(std::size_t i) {
+  std::lock_guard lock(mutex_);
+  return i < slots_.size() && slots_[i].state == Slot::Done;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+// Decodes atlas pages (PNG, or QOI for those named .qoi) on a thread of its own, in order,
+// and hands each over once. It runs
+// at most one page ahead of what has been taken, so decoded pixels never pile up: the
+// renderer uploads a page and frees its pixels before the next is decoded.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+// Width and height from a page's header (PNG or QOI), without decoding it; false if it is
+// neither.
+bool pageSize(const std::string& path, int& w, int& h);
+
+class AtlasLoader {
+ public:
+  struct Decoded {
+    SDL_Surface* surface = nullptr;  // the taker frees it
+    std::string error;               // when there is no surface
+  };
+
+  explicit AtlasLoader(std::vector<std::string> paths);
+  ~AtlasLoader();
+  AtlasLoader(const AtlasLoader&) = delete;
+  AtlasLoader& operator=(const AtlasLoader&) = delete;
+
+  // Page i, decoded; waits for it. Pages are taken in any order, each once; the thread
+  // decodes a page asked for before the others.
+  Decoded take(std::size_t i);
+  // Page i is decoded and not yet taken.
+  bool ready(std::size_t i);
+
+ private:
+  struct Slot {
+    enum State { Waiting, Decoding, Done, Taken } state = Waiting;
+    Decoded decoded;
+  };
+  static Decoded decode(const std::string& path);
+  void run();
+  std::size_t nextToDecode() const;  // with the lock held; paths_.size() when none
+
+  std::vector<std::string> paths_;
+  std::vector<Slot> slots_;
+  std::size_t wanted_;  // a page a taker waits for, or paths_.size()
+  bool stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  // An SDL thread, as SDL frees the per-thread error text of its own threads only; null if
+  // none could start, and then each page decodes when it is taken.
+  SDL_Thread* thread_ = nullptr;
+};
+
+}  // namespace engine::sdl
