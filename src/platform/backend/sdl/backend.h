@@ -16,7 +16,7 @@
 #include "platform/backend/sdl/fonts.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_audio.h"
-#include "platform/backend/sdl/string_hash.h"
+#include "platform/core/string_hash.h"
 #include "platform/backend/sdl/text_cache.h"
 
 namespace engine::sdl {
