@@ -14,6 +14,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session.h"
@@ -165,15 +166,17 @@ int main(int argc, char** argv) {
     rates.push_back(double(played) / secs);
   }
 
-  // One untimed round that looks at each frame. A frame that makes a patient allocates by
-  // nature (a copy of a template), and so does the first walk along a path from a given
-  // place (its curve is built then, once); every other frame, walks and taps included,
-  // should not.
+  // One untimed round that looks at each frame. A frame that makes a patient, and the next
+  // one in which its scripts start, allocate by nature (a copy of a template), and so does
+  // the first walk along a path from a given place (its curve is built then, once); every
+  // other frame, walks and taps included, should not.
   auto s = replay(o, taps);
   engine::Tweens& tweens = s->engine().tweens();
   Counts steady, walks, spawns, firstWalks;
+  bool madeOne = false;
   for (long long f = 0; f < played; ++f) {
     const bool counted = f >= kWarmUpFrames;
+    const bool starting = std::exchange(madeOne, false);
     const std::size_t entitiesBefore = s->engine().scene().entityCount();
     const auto movesBefore = tweens.started(), curvesBefore = tweens.curvesBuilt();
     const std::size_t before = allocations;
@@ -182,8 +185,9 @@ int main(int argc, char** argv) {
     s->frame();
     tracing = false;
     const std::size_t made = allocations - before;
+    if (s->engine().scene().entityCount() > entitiesBefore) madeOne = true;
     if (!counted) continue;
-    if (s->engine().scene().entityCount() > entitiesBefore) {
+    if (madeOne || starting) {
       spawns.add(made);
     } else if (tweens.curvesBuilt() != curvesBefore) {
       firstWalks.add(made);
@@ -207,7 +211,7 @@ int main(int argc, char** argv) {
               walks.allocs, walks.frames);
   std::printf("  frames of a first walk along a path from its place: %.1f  (%zu in %zu frames)\n",
               firstWalks.perFrame(), firstWalks.allocs, firstWalks.frames);
-  std::printf("  frames that make a patient: %.1f  (%zu in %zu frames)\n", spawns.perFrame(), spawns.allocs,
+  std::printf("  frames that make a patient or start its scripts: %.1f  (%zu in %zu frames)\n", spawns.perFrame(), spawns.allocs,
               spawns.frames);
   std::printf("summary: %s\n", s->summary().dump().c_str());
   return 0;

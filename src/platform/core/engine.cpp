@@ -237,7 +237,8 @@ void Engine::runScriptHooks() {
   size_t n = scene_->entityCount();  // entities made during this pass start next frame
   for (size_t i = 0; i < n; ++i) {
     Entity* e = scene_->at(i);
-    if (!e->alive() || !e->activeInHierarchy()) continue;
+    // Most entities carry no script: ask the cheap question first.
+    if (e->scripts.empty() || !e->alive() || !e->activeInHierarchy()) continue;
     for (size_t k = 0; k < e->scripts.size(); ++k) {
       Script* s = e->scripts[k].get();
       if (!s->enabled) continue;
