@@ -103,7 +103,8 @@ void Tweens::advance(float dt) {
       if (u >= 1) t.done = true;
       continue;
     }
-    const float k = u >= 1 ? 1.0f : applyEase(t.ease, u);
+    // Like a curve, a straight move stays between its ends where an ease overshoots them.
+    const float k = u >= 1 ? 1.0f : std::clamp(applyEase(t.ease, u), 0.0f, 1.0f);
     e->setPosition(t.curve ? t.curve->at(k) : k >= 1 ? t.to : t.from + (t.to - t.from) * k);
     if (u < 1) continue;
     t.done = true;
