@@ -22,7 +22,7 @@ struct Case {
 };
 
 TEST(Occlusion, AnItemIsHiddenOnlyWhenOpaqueArtInFrontHoldsAllOfIt) {
-  const PixelRect screen{0, 0, 100, 100}, middle{20, 20, 80, 80}, left{0, 0, 50, 100}, right{50, 0, 100, 100};
+  const PixelRect screen{0, 0, 100, 100}, middle{20, 20, 80, 80}, left{0, 0, 50, 100};
   const Case cases[] = {
       {"inside opaque art drawn after it", {{middle, false}, {screen, true}}, {true, false}},
       {"inside see-through art drawn after it", {{middle, false}, {screen, false}}, {false, false}},
