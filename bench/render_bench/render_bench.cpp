@@ -1,253 +1,44 @@
-// render_bench [--assets DIR] [--frames N] [--rounds R] [--png FILE]
+// render_bench [--mission N] [--frames F] [--rounds R] [--seed K]
 //
-// Draws a busy frame (about 60 world sprites, 10 labels, 3 lights, 15 UI sprites) offscreen
-// with the software renderer, through the Backend and through a bare SDL loop that copies
-// the same rectangles, and prints the main thread's CPU time per frame of each. It also
-// prints how long the process took to show its first frame. Figures only: no pass or fail.
+// The cost of a drawn frame of the game as shipped: a busy mission played by the autoplayer
+// in a real window on the default renderer with vsync off, timed from building the render
+// list to the presented (and finished) picture. In the same window, in the same run, two
+// bare SDL loops are timed for comparison: 120 alpha-blended 128 px sprites, and straight
+// texture copies of the game's own list (every sprite blended, as a hand-written loop would
+// draw it). Rounds interleave the three; each prints the process's CPU time per frame
+// (the renderer's own threads included), median and spread over the rounds. Figures only:
+// no pass or fail. Run it under a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench/render_bench
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "platform/backend/render_list.h"
 #include "platform/backend/sdl/backend.h"
 #include "platform/backend/sdl/fonts.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-const Clock::time_point kMainEntered = Clock::now();
+constexpr float kUiArtHalfHeight = 7.5f;  // UI art is drawn at the world art's scale
 
-double threadCpuSeconds() {
+double processCpuSeconds() {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec * 1e-9;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
-
-// Seconds since the kernel started this process (10 ms resolution on Linux).
-double secondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const auto close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  // Field 22 (starttime); fields counted after the command name, which ends at ')'.
-  char* p = text.data() + close + 2;
-  for (int field = 3; field < 22 && p; ++field) {
-    p = std::strchr(p, ' ');
-    if (p) ++p;
-  }
-  if (!p) return -1;
-  const double start = std::strtod(p, nullptr) / sysconf(_SC_CLK_TCK);
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return now.tv_sec + now.tv_nsec * 1e-9 - start;
-}
-
-double msSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-struct SpriteDef {
-  std::string name;
-  int atlas, x, y, w, h;
-  float ppu;  // the sprite's own density, as the manifest gives it
-};
-
-struct Assets {
-  std::string dir;
-  float ppu = 100;
-  std::vector<std::string> atlases;
-  std::vector<SpriteDef> sprites;
-  bool synthetic = false;
-};
-
-bool readManifest(const std::string& dir, Assets& out) {
-  std::ifstream in(dir + "/manifest.json");
-  if (!in) return false;
-  const auto m = nlohmann::json::parse(in);
-  out.dir = dir;
-  out.ppu = m.value("pixels_per_unit", 100.0f);
-  for (const auto& a : m.at("atlases")) out.atlases.push_back(a.get<std::string>());
-  for (const auto& [name, s] : m.at("sprites").items()) {
-    out.sprites.push_back({name, s.at("atlas"), s.at("x"), s.at("y"), s.at("w"), s.at("h"), s.value("ppu", out.ppu)});
-  }
-  std::sort(out.sprites.begin(), out.sprites.end(),
-            [](const SpriteDef& a, const SpriteDef& b) { return a.name < b.name; });
-  return true;
-}
-
-// Without the art build, an atlas of the same kinds and sizes of art: a room-sized floor,
-// furniture, characters 2.5 units tall, need bubbles, equipment and UI pieces, all with
-// transparent surroundings so blending costs what it costs in the game.
-bool writeSyntheticAssets(const std::string& dir) {
-  struct Kind {
-    const char* prefix;
-    int count, w, h;
-  };
-  const Kind kinds[] = {{"hospital/floor", 1, 2667, 1500}, {"hospital/item", 8, 300, 220},
-                        {"doors/door", 4, 220, 300},       {"animations/walk", 12, 180, 280},
-                        {"needs/need", 12, 130, 130},      {"equipment/tool", 7, 90, 90},
-                        {"ui/piece", 16, 200, 120}};
-  const int atlasW = 2700, atlasH = 3300;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, atlasW, atlasH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  SDL_FillRect(s, nullptr, 0);
-  nlohmann::json sprites = nlohmann::json::object();
-  int x = 0, y = 0, rowH = 0, n = 0;
-  for (const Kind& k : kinds) {
-    for (int i = 0; i < k.count; ++i, ++n) {
-      if (x + k.w > atlasW) {
-        x = 0;
-        y += rowH + 2;
-        rowH = 0;
-      }
-      const Uint32 colour = 0xFF000000u | ((n * 0x3F5A7Bu + 0x406080u) & 0xFFFFFF);
-      // A rounded blob: opaque inside, transparent corners.
-      SDL_LockSurface(s);
-      for (int py = 0; py < k.h; ++py) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (y + py) * s->pitch);
-        for (int px = 0; px < k.w; ++px) {
-          const float dx = (px + 0.5f) / k.w * 2 - 1, dy = (py + 0.5f) / k.h * 2 - 1;
-          const bool inside = k.count == 1 || dx * dx * dx * dx + dy * dy * dy * dy < 1;
-          row[x + px] = inside ? colour : 0;
-        }
-      }
-      SDL_UnlockSurface(s);
-      const std::string name = std::string(k.prefix) + (k.count > 1 ? "_" + std::to_string(i) : "");
-      sprites[name] = {{"atlas", 0}, {"x", x}, {"y", y}, {"w", k.w}, {"h", k.h}};
-      x += k.w + 2;
-      rowH = std::max(rowH, k.h);
-    }
-  }
-  const bool ok = IMG_SavePNG(s, (dir + "/atlas0.png").c_str()) == 0;
-  SDL_FreeSurface(s);
-  std::ofstream(dir + "/manifest.json")
-      << nlohmann::json{{"pixels_per_unit", 100}, {"atlases", {"atlas0.png"}}, {"sprites", sprites}}
-             .dump(1);
-  return ok;
-}
-
-// Deterministic scatter, so every run draws the same frame.
-struct Lcg {
-  std::uint32_t s = 12345;
-  float next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / 16777216.0f;
-  }
-};
-
-std::vector<const SpriteDef*> byPrefix(const Assets& a, const char* prefix, bool firstFrameOnly) {
-  std::vector<const SpriteDef*> out;
-  for (const SpriteDef& s : a.sprites) {
-    if (s.name.rfind(prefix, 0) != 0) continue;
-    if (firstFrameOnly && s.name.find('#') != std::string::npos &&
-        s.name.compare(s.name.size() - 2, 2, "#0") != 0) {
-      continue;
-    }
-    out.push_back(&s);
-  }
-  return out;
-}
-
-engine::RenderList buildScene(const Assets& a) {
-  engine::RenderList list;
-  list.clearColor = {0.85f, 0.93f, 0.9f, 1};
-  Lcg rng;
-  auto world = [&](const SpriteDef* s, float x, float y) {
-    engine::DrawSprite d;
-    d.sprite = s->name;
-    d.x = x;
-    d.y = y;
-    d.flipX = list.worldSprites.size() % 3 == 1;
-    // Sprites of a density of their own hang on half-scale entities in the game (patients).
-    d.scaleX = d.scaleY = s->ppu / a.ppu;
-    list.worldSprites.push_back(d);
-  };
-  for (const SpriteDef* s : byPrefix(a, "hospital/floor", false)) world(s, 0, 0);
-  struct Group {
-    const char* prefix;
-    std::size_t count;
-  };
-  // What a busy mission shows: furniture and doors, a crowd of patients and staff, their
-  // need bubbles, the cupboard's equipment.
-  const Group groups[] = {{"hospital/", 8}, {"doors/", 4},  {"animations/", 20},
-                          {"needs/", 12},   {"equipment/", 7}, {"", 60}};
-  for (const Group& g : groups) {
-    auto pool = byPrefix(a, g.prefix, true);
-    std::erase_if(pool, [](const SpriteDef* s) { return s->name == "hospital/floor" || s->name.rfind("ui/", 0) == 0; });
-    for (std::size_t i = 0; i < g.count && !pool.empty() && list.worldSprites.size() < 60; ++i) {
-      world(pool[(i * 7) % pool.size()], rng.next() * 24 - 12, rng.next() * 12 - 6);
-    }
-  }
-  auto ui = byPrefix(a, "ui/", false);
-  std::erase_if(ui, [](const SpriteDef* s) { return s->name == "ui/glow" || s->name == "ui/black"; });
-  if (ui.empty()) ui = byPrefix(a, "", false);
-  for (int i = 0; i < 15; ++i) {
-    engine::DrawSprite d;
-    d.sprite = ui[i % ui.size()]->name;
-    d.space = engine::Space::Ui;
-    d.x = -1.6f + (i % 8) * 0.45f;
-    d.y = i < 8 ? 0.88f : -0.88f;
-    d.color.a = i % 4 == 0 ? 0.8f : 1;
-    list.uiSprites.push_back(d);
-  }
-  struct Label {
-    const char* text;
-    const char* language;
-    float x, y, size;
-    engine::Space space;
-  };
-  const Label labels[] = {
-      {"Score 12 480", "en", -1.2f, 0.88f, 0.07f, engine::Space::Ui},
-      {"02:35", "en", 0, 0.88f, 0.08f, engine::Space::Ui},
-      {"Level 12", "en", 1.2f, 0.88f, 0.07f, engine::Space::Ui},
-      {"Patients 7/12", "en", -1.2f, -0.88f, 0.06f, engine::Space::Ui},
-      {"मरीज़ 7", "hi", 0, -0.88f, 0.06f, engine::Space::Ui},
-      {"ผู้ป่วย 7", "th", 0.6f, -0.88f, 0.06f, engine::Space::Ui},
-      {"薬局", "ja", 1.2f, -0.88f, 0.06f, engine::Space::Ui},
-      {"Pharmacy", "en", 8, 5, 0.5f, engine::Space::World},
-      {"Lab", "en", -6, 5, 0.5f, engine::Space::World},
-      {"X-Ray", "en", 0, 5, 0.5f, engine::Space::World},
-  };
-  for (const Label& l : labels) {
-    engine::DrawText t;
-    t.text = l.text;
-    t.language = l.language;
-    t.x = l.x;
-    t.y = l.y;
-    t.size = l.size;
-    t.space = l.space;
-    t.color = {0.1f, 0.15f, 0.2f, 1};
-    (l.space == engine::Space::Ui ? list.uiTexts : list.worldTexts).push_back(t);
-  }
-  const float lights[][3] = {{-4.5f, 2.7f, 2.5f}, {5.7f, 4.2f, 1.5f}, {3, -2, 3}};
-  for (const auto& l : lights) {
-    engine::DrawLight d;
-    d.x = l[0];
-    d.y = l[1];
-    d.radius = l[2];
-    d.color = {1, 0.9f, 0.6f, 0.5f};
-    list.lights.push_back(d);
-  }
-  return list;
-}
-
-// ---- the bare SDL loop --------------------------------------------------------------------
 
 struct Copy {
   SDL_Texture* tex;
@@ -258,99 +49,93 @@ struct Copy {
   SDL_BlendMode blend;
 };
 
-class PlainLoop {
+struct AtlasSprite {
+  int atlas;
+  SDL_Rect rect;
+  float ppu;
+};
+
+// What a hand-written loop holds: textures and rectangles, worked out once.
+class BareLoop {
  public:
-  bool open(int w, int h) {
-    ttf_ = TTF_Init() == 0;
-    window_ = SDL_CreateWindow("plain", 0, 0, w, h, 0);
-    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    return renderer_ != nullptr;
-  }
-  ~PlainLoop() {
+  explicit BareLoop(SDL_Renderer* r) : renderer_(r) {}
+  ~BareLoop() {
     for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
     for (TTF_Font* f : fonts_) TTF_CloseFont(f);
-    if (ttf_) TTF_Quit();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
   }
+  BareLoop(const BareLoop&) = delete;
+  BareLoop& operator=(const BareLoop&) = delete;
 
-  // Turns the list into straight texture copies, once, the way a hand-written loop would
-  // hold them: no lookups, no text layout, nothing computed per frame.
-  bool prepare(const Assets& a, const engine::RenderList& list, bool spritesOnly) {
-    std::vector<SDL_Texture*> atlases;
-    for (const std::string& file : a.atlases) {
-      SDL_Texture* t = IMG_LoadTexture(renderer_, (a.dir + "/" + file).c_str());
-      if (!t) return false;
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      owned_.push_back(t);
-      atlases.push_back(t);
-    }
-    std::map<std::string, const SpriteDef*> defs;
-    for (const SpriteDef& s : a.sprites) defs[s.name] = &s;
+  // 120 copies of one 128 px disc with soft edges, scattered over the picture.
+  bool prepareSprites(int count, int size) {
+    SDL_Texture* disc = makeDisc(size);
+    if (!disc) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const float worldPx = h / (2 * list.cameraHalfHeight), uiPx = h / 2.0f;
-    auto add = [&](const engine::DrawSprite& s) {
-      const SpriteDef* d = defs.at(s.sprite);
-      const float k = (s.space == engine::Space::World ? worldPx : uiPx / 7.5f) / d->ppu;
-      const float unit = s.space == engine::Space::World ? worldPx : uiPx;
-      const float dw = d->w * k * s.scaleX, dh = d->h * k * s.scaleY;
-      const float cx = w / 2.0f + s.x * unit, cy = h / 2.0f - s.y * unit;
-      copies_.push_back({atlases[d->atlas], {d->x, d->y, d->w, d->h}, {cx - dw / 2, cy - dh / 2, dw, dh},
-                         s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
-                         {255, 255, 255, static_cast<Uint8>(s.color.a * 255)}, SDL_BLENDMODE_BLEND});
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+      seed = seed * 1664525u + 1013904223u;
+      return float(seed >> 8) / 16777216.0f;
     };
-    for (const auto& s : list.worldSprites) add(s);
-    const std::size_t worldCount = copies_.size();
-    if (!spritesOnly) {
-      auto text = [&](const engine::DrawText& t) {
-        // A bare loop would draw its labels with one font, pre-rendered.
-        const float unit = t.space == engine::Space::World ? worldPx : uiPx;
-        const int pt = std::max(1, static_cast<int>(t.size * unit / 1.362f));
-        engine::sdl::FontFile file;
-        std::string error;
-        if (!engine::sdl::findFontFile("Noto Sans", false, file, error)) return;
-        TTF_Font* f = TTF_OpenFont(file.path.c_str(), pt);
-        if (!f) return;
-        fonts_.push_back(f);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, t.text.c_str(), {255, 255, 255, 255});
-        if (!s) return;
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-        owned_.push_back(tex);
-        const float cx = w / 2.0f + t.x * unit, cy = h / 2.0f - t.y * unit;
-        copies_.push_back({tex, {0, 0, s->w, s->h}, {std::round(cx - s->w / 2.0f), std::round(cy - s->h / 2.0f), float(s->w), float(s->h)},
-                           SDL_FLIP_NONE, {26, 38, 51, 255}, SDL_BLENDMODE_BLEND});
-        SDL_FreeSurface(s);
-      };
-      for (const auto& t : list.worldTexts) text(t);
-      SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
-      for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-          const float d = std::min(1.0f, std::hypot((x + 0.5f) / 64 - 1, (y + 0.5f) / 64 - 1));
-          reinterpret_cast<Uint32*>(static_cast<Uint8*>(g->pixels) + y * g->pitch)[x] =
-              (static_cast<Uint32>((1 - d) * (1 - d) * 255) << 24) | 0xFFFFFF;
-        }
-      }
-      SDL_Texture* glow = SDL_CreateTextureFromSurface(renderer_, g);
-      SDL_FreeSurface(g);
-      owned_.push_back(glow);
-      for (const auto& l : list.lights) {
-        const float d = 2 * l.radius * worldPx;
-        const float cx = w / 2.0f + l.x * worldPx, cy = h / 2.0f - l.y * worldPx;
-        copies_.push_back({glow, {0, 0, 128, 128}, {cx - d / 2, cy - d / 2, d, d}, SDL_FLIP_NONE,
-                           {255, 230, 153, 128}, SDL_BLENDMODE_ADD});
-      }
-      for (std::size_t i = 0; i < list.uiSprites.size(); ++i) add(list.uiSprites[i]);
-      for (const auto& t : list.uiTexts) text(t);
-    } else {
-      for (const auto& s : list.uiSprites) add(s);
+    for (int i = 0; i < count; ++i) {
+      const SDL_FRect dst{next() * float(w - size), next() * float(h - size), float(size), float(size)};
+      copies_.push_back({disc, {0, 0, size, size}, dst, SDL_FLIP_NONE, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND});
     }
-    (void)worldCount;
+    return true;
+  }
+
+  // The game's list as plain copies from the same atlases: sprites, texts drawn once to
+  // textures, lights as a soft disc added on.
+  bool prepareList(const std::string& assetsDir, const engine::RenderList& list) {
+    copies_.clear();
+    if (atlases_.empty() && !loadAtlases(assetsDir)) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float worldPx = float(h) / (2 * list.cameraHalfHeight), uiPx = float(h) / 2;
+    auto centre = [&](bool world, float x, float y) {
+      const float unit = world ? worldPx : uiPx;
+      return SDL_FPoint{float(w) / 2 + (world ? x - list.cameraX : x) * unit, float(h) / 2 - (world ? y - list.cameraY : y) * unit};
+    };
+    auto sprite = [&](const engine::DrawSprite& s) {
+      auto it = sprites_.find(s.sprite);
+      if (it == sprites_.end() || s.color.a <= 0) return;
+      const AtlasSprite& a = it->second;
+      const bool world = s.space == engine::Space::World;
+      const float k = (world ? worldPx : uiPx / kUiArtHalfHeight) / a.ppu;
+      const float dw = float(a.rect.w) * k * std::fabs(s.scaleX), dh = float(a.rect.h) * k * std::fabs(s.scaleY);
+      const SDL_FPoint c = centre(world, s.x, s.y);
+      copies_.push_back({atlases_[size_t(a.atlas)], a.rect, {c.x - dw / 2, c.y - dh / 2, dw, dh},
+                         s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, colour(s.color), SDL_BLENDMODE_BLEND});
+    };
+    auto text = [&](const engine::DrawText& t) {
+      const bool world = t.space == engine::Space::World;
+      SDL_Texture* tex = textTexture(t, (world ? worldPx : uiPx) * t.size);
+      if (!tex) return;
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      const SDL_FPoint c = centre(world, t.x, t.y);
+      copies_.push_back({tex, {0, 0, tw, th}, {std::round(c.x - float(tw) / 2), std::round(c.y - float(th) / 2), float(tw), float(th)},
+                         SDL_FLIP_NONE, colour(t.color), SDL_BLENDMODE_BLEND});
+    };
+    for (const auto& s : list.worldSprites) sprite(s);
+    for (const auto& t : list.worldTexts) text(t);
+    if (!list.lights.empty() && !glow_) glow_ = makeDisc(128);
+    for (const auto& l : list.lights) {
+      const float d = 2 * l.radius * worldPx;
+      const SDL_FPoint c = centre(true, l.x, l.y);
+      SDL_Color m = colour(l.color);
+      m.a = Uint8(std::clamp(l.color.a * l.intensity, 0.0f, 1.0f) * 255);
+      copies_.push_back({glow_, {0, 0, 128, 128}, {c.x - d / 2, c.y - d / 2, d, d}, SDL_FLIP_NONE, m, SDL_BLENDMODE_ADD});
+    }
+    for (const auto& s : list.uiSprites) sprite(s);
+    for (const auto& t : list.uiTexts) text(t);
     clear_ = list.clearColor;
     return true;
   }
 
-  void frame() {
+  void frame() const {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255), Uint8(clear_.b * 255), 255);
     SDL_RenderClear(renderer_);
     for (const Copy& c : copies_) {
@@ -363,140 +148,199 @@ class PlainLoop {
   }
 
   std::size_t copies() const { return copies_.size(); }
+  // Pixels the copies cover, counting overlaps as often as they are drawn.
+  double pixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    double sum = 0;
+    for (const Copy& c : copies_) {
+      const float x0 = std::max(0.0f, c.dst.x), y0 = std::max(0.0f, c.dst.y);
+      const float x1 = std::min(float(w), c.dst.x + c.dst.w), y1 = std::min(float(h), c.dst.y + c.dst.h);
+      if (x1 > x0 && y1 > y0) sum += double(x1 - x0) * double(y1 - y0);
+    }
+    return sum;
+  }
 
  private:
-  bool ttf_ = false;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::vector<SDL_Texture*> owned_;
+  static SDL_Color colour(const engine::Rgba& c) {
+    auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+  }
+
+  SDL_Texture* makeDisc(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < size; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < size; ++x) {
+        const float half = float(size) / 2;
+        const float d = std::min(1.0f, std::hypot((float(x) + 0.5f) / half - 1, (float(y) + 0.5f) / half - 1));
+        row[x] = (Uint32((1 - d * d) * 255) << 24) | 0x9FC8E0u;
+      }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) owned_.push_back(t);
+    return t;
+  }
+
+  bool loadAtlases(const std::string& dir) {
+    std::ifstream in(dir + "/manifest.json");
+    if (!in) return false;
+    const auto m = nlohmann::json::parse(in);
+    const float ppu = m.value("pixels_per_unit", 100.0f);
+    for (const auto& a : m.at("atlases")) {
+      SDL_Texture* t = IMG_LoadTexture(renderer_, (dir + "/" + a.get<std::string>()).c_str());
+      if (!t) return false;
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      owned_.push_back(t);
+      atlases_.push_back(t);
+    }
+    for (const auto& [name, s] : m.at("sprites").items())
+      sprites_[name] = {s.at("atlas"), {s.at("x"), s.at("y"), s.at("w"), s.at("h")}, s.value("ppu", ppu)};
+    return true;
+  }
+
+  // One Latin font, pre-rendered: what a bare loop would do with its labels.
+  SDL_Texture* textTexture(const engine::DrawText& t, float linePx) {
+    if (t.text.empty() || linePx < 1) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    engine::sdl::FontFile file;
+    std::string error;
+    if (!engine::sdl::findFontFile("Noto Sans", t.bold, file, error)) return nullptr;
+    TTF_Font* f = TTF_OpenFont(file.path.c_str(), std::max(1, int(linePx / 1.362f)));
+    if (!f) return nullptr;
+    fonts_.push_back(f);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, t.text.c_str(), {255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (tex) owned_.push_back(tex);
+    return tex;
+  }
+
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Texture*> owned_, atlases_;
   std::vector<TTF_Font*> fonts_;
+  std::map<std::string, AtlasSprite> sprites_;
   std::vector<Copy> copies_;
+  SDL_Texture* glow_ = nullptr;
   engine::Rgba clear_;
 };
 
-template <class F>
-double cpuPerFrameMs(int frames, F&& frame) {
-  const double t0 = threadCpuSeconds();
-  for (int i = 0; i < frames; ++i) frame();
-  return (threadCpuSeconds() - t0) * 1000 / frames;
+struct Stats {
+  double median, lo, hi;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string assetsDir = RENDER_BENCH_ASSETS, png;
-  int frames = 200, rounds = 3;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--assets") && i + 1 < argc) {
-      assetsDir = argv[++i];
-    } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-      frames = std::max(1, std::atoi(argv[++i]));
-    } else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
-    } else if (!std::strcmp(argv[i], "--png") && i + 1 < argc) {
-      png = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: render_bench [--assets DIR] [--frames N] [--rounds R] [--png FILE]\n");
-      return 2;
-    }
+  int mission = 60, frames = 240, rounds = 5;
+  uint32_t seed = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--mission") mission = std::atoi(argv[i + 1]);
+    if (a == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
+    if (a == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (a == "--seed") seed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
   }
-
-  // ---- start-up: window, assets, first frame -------------------------------------------
-  const auto tCreate = Clock::now();
-  engine::sdl::WindowOptions options;
-  options.offscreen = true;
-  options.title = "render bench";
+  engine::setVerboseLog(false);
+  engine::sdl::WindowOptions wo;
+  wo.title = "render bench";
+  wo.vsync = false;
+  wo.resizable = false;
   std::string error;
-  auto backend = engine::sdl::Backend::create(options, error);
+  auto backend = engine::sdl::Backend::create(wo, error);
   if (!backend) {
-    std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+    std::fprintf(stderr, "render_bench: %s (run it under a display, e.g. xvfb-run)\n", error.c_str());
     return 1;
   }
-  const double createMs = msSince(tCreate);
-
-  Assets assets;
-  std::string tempDir;
-  double syntheticMs = 0;
-  if (!std::filesystem::exists(assetsDir + "/manifest.json")) {
-    const auto tSynthetic = Clock::now();
-    char pattern[] = "/tmp/render_bench_XXXXXX";
-    tempDir = mkdtemp(pattern);
-    if (!writeSyntheticAssets(tempDir)) {
-      std::fprintf(stderr, "render_bench: cannot write a synthetic atlas\n");
-      return 1;
-    }
-    assetsDir = tempDir;
-    assets.synthetic = true;
-    syntheticMs = msSince(tSynthetic);
-  }
-  const auto tLoad = Clock::now();
+  const std::string assetsDir = RENDER_BENCH_ASSETS;
   if (!backend->loadAssets(assetsDir, error)) {
     std::fprintf(stderr, "render_bench: %s\n", error.c_str());
     return 1;
   }
-  const double loadMs = msSince(tLoad);
-  readManifest(assetsDir, assets);
-  const engine::RenderList scene = buildScene(assets);
+  SDL_Renderer* renderer = backend->renderer();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  // A GL frame is done when the GPU (here llvmpipe's threads) has drawn it, not when the
+  // calls are queued.
+  using GlFinish = void (*)();
+  auto glFinish = std::strcmp(info.name, "opengl") == 0 ? reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+  auto finish = [&] {
+    if (glFinish) glFinish();
+  };
 
-  const auto tFirst = Clock::now();
-  backend->render(scene);
-  const double firstFrameMs = msSince(tFirst);
-  const double sinceMain = msSince(kMainEntered);
-  const double sinceStart = secondsSinceProcessStart() * 1000;
-
-  engine::RenderList spritesOnly = scene;
-  spritesOnly.worldTexts.clear();
-  spritesOnly.uiTexts.clear();
-  spritesOnly.lights.clear();
-
-  PlainLoop plainFull, plainSprites;
-  if (!plainFull.open(options.width, options.height) || !plainFull.prepare(assets, scene, false) ||
-      !plainSprites.open(options.width, options.height) ||
-      !plainSprites.prepare(assets, spritesOnly, true)) {
-    std::fprintf(stderr, "render_bench: bare SDL loop failed: %s\n", SDL_GetError());
+  char scene[8];
+  std::snprintf(scene, sizeof scene, "%02d", mission);
+  SessionOptions so;
+  so.scene = scene;
+  so.mission = mission;
+  so.seed = seed;
+  so.assetsDir = assetsDir;
+  Session session(so);
+  if (!session.ok()) {
+    std::fprintf(stderr, "render_bench: %s\n", session.error().c_str());
     return 1;
   }
+  session.autoplay();
+  session.runSeconds(2);  // the room fills
 
-  // ---- frames: rounds interleave the four loops; the best round of each is reported -----
-  double best[4] = {1e9, 1e9, 1e9, 1e9};
-  for (int i = 0; i < 10; ++i) {  // warm caches of both sides
-    backend->render(scene);
-    backend->render(spritesOnly);
-    plainFull.frame();
-    plainSprites.frame();
+  BareLoop sprites120(renderer), ownList(renderer);
+  if (!sprites120.prepareSprites(120, 128)) {
+    std::fprintf(stderr, "render_bench: %s\n", SDL_GetError());
+    return 1;
   }
-  const auto tFrames = Clock::now();
+  engine::RenderList list;
+  std::vector<double> game, bare120, bareOwn, listPixels;
+  std::size_t listCopies = 0;
   for (int r = 0; r < rounds; ++r) {
-    best[0] = std::min(best[0], cpuPerFrameMs(frames, [&] { backend->render(scene); }));
-    best[1] = std::min(best[1], cpuPerFrameMs(frames, [&] { plainFull.frame(); }));
-    best[2] = std::min(best[2], cpuPerFrameMs(frames, [&] { backend->render(spritesOnly); }));
-    best[3] = std::min(best[3], cpuPerFrameMs(frames, [&] { plainSprites.frame(); }));
+    // The game: a logic frame (not timed), then the drawn frame.
+    double cpu = 0;
+    for (int f = 0; f < frames; ++f) {
+      session.frame();
+      const double t0 = processCpuSeconds();
+      session.engine().buildRenderList(list);
+      backend->render(list);
+      finish();
+      cpu += processCpuSeconds() - t0;
+    }
+    game.push_back(cpu * 1000 / frames);
+    // The bare loop draws the list of the game's last frame.
+    if (!ownList.prepareList(assetsDir, list)) {
+      std::fprintf(stderr, "render_bench: cannot load %s for the bare loop\n", assetsDir.c_str());
+      return 1;
+    }
+    listCopies = ownList.copies();
+    listPixels.push_back(ownList.pixels());
+    for (BareLoop* loop : {&ownList, &sprites120}) {
+      const double t0 = processCpuSeconds();
+      for (int f = 0; f < frames; ++f) {
+        loop->frame();
+        finish();
+      }
+      (loop == &ownList ? bareOwn : bare120).push_back((processCpuSeconds() - t0) * 1000 / frames);
+    }
   }
-  const double wallPerFrame = msSince(tFrames) / (rounds * frames * 4);
 
-  if (!png.empty() && !backend->renderToPng(scene, png, error)) {
-    std::fprintf(stderr, "render_bench: %s\n", error.c_str());
-  }
-
-  std::printf("render_bench: %s, software renderer, %dx%d, %d frames x %d rounds (best round)\n",
-              assets.synthetic ? "synthetic atlas" : assetsDir.c_str(), options.width,
-              options.height, frames, rounds);
-  std::printf("  scene: %zu world sprites, %zu texts, %zu lights, %zu UI sprites\n",
-              scene.worldSprites.size(), scene.worldTexts.size() + scene.uiTexts.size(),
-              scene.lights.size(), scene.uiSprites.size());
-  std::printf("  full scene   backend %7.3f ms/frame CPU   bare SDL %7.3f ms/frame   ratio %.3f\n",
-              best[0], best[1], best[0] / best[1]);
-  std::printf("  sprites only backend %7.3f ms/frame CPU   bare SDL %7.3f ms/frame   ratio %.3f\n",
-              best[2], best[3], best[2] / best[3]);
-  std::printf("  mean wall time per frame over all loops: %.3f ms\n", wallPerFrame);
-  std::printf("  start-up: backend %.1f ms, assets %.1f ms, first frame %.1f ms;"
-              " first frame presented %.1f ms after main(), %.0f ms after process start\n",
-              createMs, loadMs, firstFrameMs, sinceMain, sinceStart);
-  if (assets.synthetic) {
-    std::printf("  (those two include %.1f ms spent writing the synthetic atlas)\n", syntheticMs);
-  }
-
-  backend.reset();
-  if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const Stats g = stats(game), b120 = stats(bare120), own = stats(bareOwn), px = stats(listPixels);
+  std::printf("render_bench: mission %d after 2 s, %s renderer (%s), %dx%d, vsync off, %d frames x %d rounds\n", mission,
+              info.name, SDL_GetCurrentVideoDriver(), w, h, frames, rounds);
+  std::printf("  CPU per frame, process (renderer threads included): median [min..max] over rounds\n");
+  std::printf("  the game's frame (list, draw, present): %7.3f ms [%.3f..%.3f]\n", g.median, g.lo, g.hi);
+  std::printf("  bare loop, the game's own list:          %7.3f ms [%.3f..%.3f]  (%zu copies, %.2f pictures of pixels)\n",
+              own.median, own.lo, own.hi, listCopies, px.median / (double(w) * h));
+  std::printf("  bare loop, 120 blended 128 px sprites:   %7.3f ms [%.3f..%.3f]  (%.2f pictures of pixels)\n", b120.median,
+              b120.lo, b120.hi, sprites120.pixels() / (double(w) * h));
+  std::printf("  ratio to the own-list loop: %.2f   ratio to the 120-sprite loop: %.2f\n", g.median / own.median,
+              g.median / b120.median);
   return 0;
 }

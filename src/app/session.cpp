@@ -79,7 +79,9 @@ bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
 
 void Session::frame(const InputBatch& window) {
   Engine& eng = *engine_;
-  InputBatch batch = window;
+  // One batch for the whole run: its lists keep their room, so a tap allocates nothing.
+  InputBatch& batch = batch_;
+  batch = window;
   pending_.insert(pending_.end(), batch.taps.begin(), batch.taps.end());
   batch.taps.clear();
   while (!scheduled_.empty() && scheduled_.front().frame <= eng.frame()) {

@@ -84,6 +84,7 @@ class Session {
   std::string error_;
   std::deque<InputEvent> scheduled_;
   std::vector<InputEvent> next_;
+  engine::InputBatch batch_;
   std::deque<engine::PointerTap> pending_;
   std::vector<Stroke> strokes_;
   long long nextStrokeId_ = engine::PointerEvent::kFirstScripted;

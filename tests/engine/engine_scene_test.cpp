@@ -66,6 +66,68 @@ TEST_F(EngineScene, LinearPathMoveWalksAtConstantSpeedFromWhereTheEntityStands) 
   EXPECT_LT(*hi / *lo, 1.05f) << "arc-length parametrised: even steps along the curve";
 }
 
+// The way-points a walk passes, frame by frame, starting from `from`.
+std::vector<Vec3> walkFrom(EngineRun& s, Vec3 from, bool reverse) {
+  engine::EntityRef walker = s.entity("walker");
+  walker->setPosition(from);
+  engine::MoveArgs m;
+  m.path = "line";
+  m.reverse = reverse;
+  m.time = 0.5f;
+  m.easetype = engine::kEaseLinear;
+  engine::moveAlongPath(walker, m);
+  std::vector<Vec3> way;
+  for (int i = 0; i < 30; ++i) {
+    s.frame();
+    way.push_back(walker->position());
+  }
+  return way;
+}
+
+TEST_F(EngineScene, WalksFromTheSamePlaceShareOneCurveAndEveryOtherWalkHasItsOwn) {
+  struct Walk {
+    const char* name;
+    Vec3 from;
+    bool reverse;
+  };
+  const Walk walks[] = {{"from the walker's place", {1, 1, 0}, false},
+                        {"from elsewhere", {0, -2, 0}, false},
+                        {"backwards", {1, 1, 0}, true},
+                        {"from the walker's place again", {1, 1, 0}, false},
+                        {"from elsewhere again", {0, -2, 0}, false}};
+  // Each walk alone, in a run of its own, is the reference.
+  std::vector<std::vector<Vec3>> alone;
+  for (const Walk& w : walks) {
+    EngineRun own("walk");
+    alone.push_back(walkFrom(own, w.from, w.reverse));
+  }
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
+  for (size_t i = 0; i < std::size(walks); ++i) {
+    SCOPED_TRACE(walks[i].name);
+    EXPECT_EQ(walkFrom(s, walks[i].from, walks[i].reverse), alone[i]);
+  }
+  EXPECT_EQ(s.engine().tweens().curvesBuilt(), 3u) << "one curve for each place and way";
+}
+
+TEST_F(EngineScene, AMoveToAPositionGoesStraightAndEndsOnIt) {
+  EngineRun s("walk");
+  ASSERT_TRUE(s.ok()) << s.error();
+  engine::EntityRef walker = s.entity("walker");
+  engine::MoveArgs m;
+  m.position = {5, -3, 0};
+  m.time = 1.0f;
+  m.easetype = engine::kEaseLinear;
+  engine::moveToPosition(walker, m);
+  s.runFrames(15);
+  const Vec3 quarter = walker->position();
+  EXPECT_NEAR(quarter.x, 2, 1e-4f);
+  EXPECT_NEAR(quarter.y, 0, 1e-4f);
+  s.runFrames(45);
+  EXPECT_EQ(walker->position(), (Vec3{5, -3, 0}));
+  EXPECT_EQ(s.engine().tweens().curvesBuilt(), 0u) << "a straight move needs no curve";
+}
+
 TEST_F(EngineScene, ACharactersMoveReplacedMidWalkIsAFault) {
   EngineRun s("walk");
   ASSERT_TRUE(s.ok()) << s.error();

@@ -44,7 +44,8 @@ constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0,
 constexpr Rgb kGrey{128, 128, 128};
 
 // A 600 x 200 atlas: "red" 200 x 200, "split" green on the left and blue on the right,
-// "white". At 100 px per unit each is 2 x 2 world units: 96 x 96 pixels at 720p.
+// "white". At 100 px per unit each is 2 x 2 world units: 96 x 96 pixels at 720p. "opaque
+// blue" is split's right half, marked as art without a see-through pixel: 48 x 96 pixels.
 void writeTestAssets(const sdltest::TempDir& dir) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 600, 200, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(s, nullptr);
@@ -64,6 +65,7 @@ void writeTestAssets(const sdltest::TempDir& dir) {
       "red": {"atlas": 0, "x": 0, "y": 0, "w": 200, "h": 200},
       "split": {"atlas": 0, "x": 200, "y": 0, "w": 200, "h": 200},
       "white": {"atlas": 0, "x": 400, "y": 0, "w": 200, "h": 200},
+      "opaque blue": {"atlas": 0, "x": 300, "y": 0, "w": 100, "h": 200, "opaque": true},
       "animations/patient_walk_side#3": {"atlas": 0, "x": 0, "y": 0, "w": 200, "h": 200}
     },
     "animations": {}
@@ -104,6 +106,29 @@ class Render : public testing::Test {
       EXPECT_TRUE(b->loadAssets(dir_.path(), error)) << error;
     }
     return b;
+  }
+  // Draws the case's list and reads its probes from the picture.
+  void expectPicture(const Case& c) {
+    SCOPED_TRACE(c.name);
+    auto backend = open(c.width, c.height);
+    ASSERT_TRUE(backend);
+    RenderList list;
+    list.clearColor = Rgba{0, 0, 0, 1};
+    c.build(list);
+    const std::string png = dir_.file("shot.png");
+    std::string error;
+    ASSERT_TRUE(backend->renderToPng(list, png, error)) << error;
+    sdltest::Picture pic(png);
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.width(), c.width);
+    ASSERT_EQ(pic.height(), c.height);
+    for (const Probe& p : c.probes) {
+      const Rgb got = pic.at(p.x, p.y);
+      constexpr int kTolerance = 12;
+      EXPECT_NEAR(got.r, p.expected.r, kTolerance) << "at " << p.x << "," << p.y;
+      EXPECT_NEAR(got.g, p.expected.g, kTolerance) << "at " << p.x << "," << p.y;
+      EXPECT_NEAR(got.b, p.expected.b, kTolerance) << "at " << p.x << "," << p.y;
+    }
   }
   sdltest::TempDir dir_;
 };
@@ -213,28 +238,59 @@ TEST_F(Render, SpritesLandWhereTheCamerasPutThem) {
        {{1280, 540, kRed}, {1345, 540, kRed}, {1360, 540, kGrey}, {330, 540, kGrey},
         {310, 540, kBlack}, {2250, 540, kBlack}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto backend = open(c.width, c.height);
-    ASSERT_TRUE(backend);
-    RenderList list;
-    list.clearColor = Rgba{0, 0, 0, 1};
-    c.build(list);
-    const std::string png = dir_.file("shot.png");
-    std::string error;
-    ASSERT_TRUE(backend->renderToPng(list, png, error)) << error;
-    sdltest::Picture pic(png);
-    ASSERT_TRUE(pic.ok());
-    ASSERT_EQ(pic.width(), c.width);
-    ASSERT_EQ(pic.height(), c.height);
-    for (const Probe& p : c.probes) {
-      const Rgb got = pic.at(p.x, p.y);
-      constexpr int kTolerance = 12;
-      EXPECT_NEAR(got.r, p.expected.r, kTolerance) << "at " << p.x << "," << p.y;
-      EXPECT_NEAR(got.g, p.expected.g, kTolerance) << "at " << p.x << "," << p.y;
-      EXPECT_NEAR(got.b, p.expected.b, kTolerance) << "at " << p.x << "," << p.y;
-    }
-  }
+  for (const Case& c : cases) expectPicture(c);
+}
+
+// Opaque art is drawn without blending and what it covers entirely is left out: the
+// picture must be the same as if everything were drawn.
+TEST_F(Render, OpaqueArtHidesOnlyWhatItCovers) {
+  const Case cases[] = {
+      {"a larger sprite under opaque art shows around it", 1280, 720,
+       [](RenderList& l) {
+         l.worldSprites.push_back(sprite("red", 0, 0));
+         l.worldSprites.push_back(sprite("opaque blue", 0, 0));
+       },
+       {{640, 360, kBlue}, {680, 360, kRed}}},
+      {"opaque art made see-through by its tint hides nothing", 1280, 720,
+       [](RenderList& l) {
+         l.worldSprites.push_back(sprite("red", 0, 0));
+         l.worldSprites.back().scaleX = l.worldSprites.back().scaleY = 0.25f;
+         l.worldSprites.push_back(sprite("opaque blue", 0, 0));
+         l.worldSprites.back().color.a = 0.5f;
+       },
+       {{640, 360, {128, 0, 128}}}},
+      {"opaque art cut to a clip window hides only inside it", 1280, 720,
+       [](RenderList& l) {
+         l.uiSprites.push_back(sprite("red", 0, 0, Space::Ui));
+         l.uiSprites.push_back(sprite("opaque blue", 0, 0, Space::Ui));
+         l.uiSprites.back().scaleX = l.uiSprites.back().scaleY = 2;
+         l.uiSprites.back().clip = {true, -2, -1, 0, 1};
+       },
+       {{620, 360, kBlue}, {660, 360, kRed}}},
+      {"the background shows wherever opaque art leaves it", 1280, 720,
+       [](RenderList& l) {
+         l.clearColor = Rgba{0.5f, 0.5f, 0.5f, 1};
+         l.worldSprites.push_back(sprite("opaque blue", 0, 0));
+       },
+       {{640, 360, kBlue}, {700, 360, kGrey}}},
+      {"what is drawn after opaque art goes on it", 1280, 720,
+       [](RenderList& l) {
+         l.worldSprites.push_back(sprite("opaque blue", 0, 0));
+         l.uiSprites.push_back(sprite("white", 0, 0, Space::Ui));
+         l.uiSprites.back().scaleX = l.uiSprites.back().scaleY = 0.2f;
+         l.uiSprites.back().color = Rgba{0, 1, 0, 1};
+       },
+       {{640, 360, kGreen}, {658, 360, kBlue}}},
+      {"the bars beside a covered picture stay black", 2560, 1080,
+       [](RenderList& l) {
+         l.clearColor = Rgba{0.5f, 0.5f, 0.5f, 1};
+         l.worldSprites.push_back(sprite("opaque blue", 0, 0));
+         l.worldSprites.back().scaleX = 30;
+         l.worldSprites.back().scaleY = 10;
+       },
+       {{1280, 540, kBlue}, {310, 540, kBlack}, {2250, 540, kBlack}}},
+  };
+  for (const Case& c : cases) expectPicture(c);
 }
 
 // Columns that hold lit pixels within the text's line, in a PNG of a white label on black.

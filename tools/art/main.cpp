@@ -188,6 +188,13 @@ void savePng(const Image& img, const fs::path& p) {
 // Fully transparent pixels take the colour of their visible neighbours (alpha stays 0):
 // straight-alpha filtering then fades edges to the sprite's own colour, not to black,
 // and premultiplying leaves them exactly transparent.
+// Art without a single see-through pixel is drawn without blending, which costs less.
+bool opaque(const Image& img) {
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] != 255) return false;
+  return true;
+}
+
 void bleedEdges(Image& img, int passes) {
   const int w = img.w, h = img.h;
   std::vector<uint8_t> known(static_cast<size_t>(w) * h);
@@ -503,6 +510,7 @@ int run(const Options& o) {
     const art::Placement& pl = packed.placements[i];
     sprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", images[i].w}, {"h", images[i].h}};
     if (int ppu = ppuOf(name); ppu != kPixelsPerUnit) sprites[name]["ppu"] = ppu;
+    if (opaque(images[i])) sprites[name]["opaque"] = true;
     rendered[name] = {png, images[i].w, images[i].h};
   }
 
@@ -528,6 +536,7 @@ int run(const Options& o) {
     // The drawn size stays that of the authored picture.
     const double ppu = ppuOf(name) * static_cast<double>(img.w) / images[i].w;
     halfSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
+    if (opaque(img)) halfSprites[name]["opaque"] = true;
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
                   {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)}, {"sprites", halfSprites}};

@@ -80,16 +80,6 @@ struct RenderList {
   std::vector<DrawBox> boxes;
   std::vector<DrawSprite> overlaySprites;
   std::vector<DrawText> overlayTexts;
-  void clear() {
-    worldSprites.clear();
-    worldTexts.clear();
-    lights.clear();
-    uiSprites.clear();
-    uiTexts.clear();
-    boxes.clear();
-    overlaySprites.clear();
-    overlayTexts.clear();
-  }
 };
 
 // What the window saw since the last logic frame. Pointer positions are in virtual

@@ -110,6 +110,7 @@ void Engine::enterScene(std::unique_ptr<Scene> next) {
   std::swap(scene_, next);
   next.reset();  // the old scene's entities die here; their sequences, moves and calls go
   ScriptRegistry::instance().endOfScene();
+  tweens_.forgetCurves();
   tweens_.advance(0);
   std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
   std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.target; });
@@ -236,7 +237,8 @@ void Engine::runScriptHooks() {
   size_t n = scene_->entityCount();  // entities made during this pass start next frame
   for (size_t i = 0; i < n; ++i) {
     Entity* e = scene_->at(i);
-    if (!e->alive() || !e->activeInHierarchy()) continue;
+    // Most entities carry no script: ask the cheap question first.
+    if (e->scripts.empty() || !e->alive() || !e->activeInHierarchy()) continue;
     for (size_t k = 0; k < e->scripts.size(); ++k) {
       Script* s = e->scripts[k].get();
       if (!s->enabled) continue;
@@ -375,13 +377,13 @@ EntityRef Engine::instantiate(EntityRef original, Vec3 position) {
 void Engine::moveAlongPath(EntityRef who, const MoveArgs& args) {
   const std::vector<Vec3>* pts = scene_->path(args.path);
   if (!pts) {
-    fault("no named path '" + args.path + "' for the move of '" + (who ? who->name : std::string("?")) + "'");
+    fault("no named path '" + std::string(args.path) + "' for the move of '" + (who ? who->name : std::string("?")) + "'");
     return;
   }
-  tweens_.move(who, *pts, args);
+  tweens_.move(who, args.path, *pts, args);
 }
 
-void Engine::moveToPosition(EntityRef who, const MoveArgs& args) { tweens_.move(who, {args.position}, args); }
+void Engine::moveToPosition(EntityRef who, const MoveArgs& args) { tweens_.moveTo(who, args); }
 
 // ---- cameras and picking ----
 

@@ -21,9 +21,9 @@ void Entity::markDead() {
 }
 
 bool Entity::activeInHierarchy() const {
-  if (!active_ || dead_) return false;
-  Entity* p = parent_.get();
-  return p ? p->activeInHierarchy() : true;
+  for (const Entity* e = this; e; e = e->parent_.get())
+    if (!e->active_ || e->dead_) return false;
+  return true;
 }
 
 Vec3 Entity::position() const {

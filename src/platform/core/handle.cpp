@@ -4,11 +4,6 @@
 
 namespace engine {
 
-EntitySlots& EntitySlots::instance() {
-  static EntitySlots slots;
-  return slots;
-}
-
 uint32_t EntitySlots::add(Entity* e, uint32_t& generation) {
   uint32_t index;
   if (!free_.empty()) {

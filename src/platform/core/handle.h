@@ -12,7 +12,7 @@ class Entity;
 // so every old handle to it reads none.
 class EntitySlots {
  public:
-  static EntitySlots& instance();
+  static EntitySlots& instance();  // the one table; inline, as every handle reads it
   uint32_t add(Entity* e, uint32_t& generation);
   void kill(uint32_t index);
   Entity* get(uint32_t index, uint32_t generation) const {
@@ -49,6 +49,10 @@ class Ref<Entity> {
 };
 
 using EntityRef = Ref<Entity>;
+
+// Constant-initialised (its lists start empty), so reading it needs no start-up guard.
+inline EntitySlots theEntitySlots;
+inline EntitySlots& EntitySlots::instance() { return theEntitySlots; }
 
 // A component lives exactly as long as its entity.
 template <class T>

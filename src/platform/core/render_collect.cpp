@@ -40,6 +40,14 @@ int drawOrder(const Entity& e) {
   return best;
 }
 
+// Items are reused from frame to frame so that their texts keep their room: a steady
+// frame allocates nothing. Every field of a reused item is set again.
+template <class T>
+T& nextItem(std::vector<T>& list, size_t& used) {
+  if (used == list.size()) list.emplace_back();
+  return list[used++];
+}
+
 struct Keyed {
   int order;
   float z;
@@ -50,7 +58,10 @@ struct Keyed {
 }  // namespace
 
 void Engine::buildRenderList(RenderList& out) const {
-  out.clear();
+  out.lights.clear();
+  out.boxes.clear();
+  out.overlaySprites.clear();
+  out.overlayTexts.clear();
   if (Entity* cam = mainCamera()) {
     out.cameraHalfHeight = cam->camera->orthographicSize;
     Vec3 p = cam->position();
@@ -80,6 +91,7 @@ void Engine::buildRenderList(RenderList& out) const {
   std::sort(ui.begin(), ui.end(), backToFront);
   auto emit = [&](const std::vector<Keyed>& list, Space space, std::vector<DrawSprite>& sprites, std::vector<DrawText>& texts) {
     int layer = 0;
+    size_t spritesUsed = 0, textsUsed = 0;
     for (const Keyed& k : list) {
       ++layer;
       const Entity& e = *k.e;
@@ -92,7 +104,7 @@ void Engine::buildRenderList(RenderList& out) const {
         clip = clipOf(e);
       }
       if (e.sprite && e.sprite->enabled && !e.sprite->sprite.empty()) {
-        DrawSprite d;
+        DrawSprite& d = nextItem(sprites, spritesUsed);
         d.sprite = e.sprite->sprite;
         d.color = e.sprite->color;
         if (const Button* b = e.button.get()) {
@@ -114,10 +126,9 @@ void Engine::buildRenderList(RenderList& out) const {
         d.space = space;
         d.clip = clip;
         d.layer = layer;
-        sprites.push_back(std::move(d));
       }
       if (e.label && e.label->enabled && !e.label->text.empty()) {
-        DrawText t;
+        DrawText& t = nextItem(texts, textsUsed);
         t.text = e.label->text;
         t.language = e.label->language.empty() ? localisation_.currentLanguage() : e.label->language;
         t.x = p.x;
@@ -132,9 +143,10 @@ void Engine::buildRenderList(RenderList& out) const {
         t.space = space;
         t.clip = clip;
         t.layer = layer;
-        texts.push_back(std::move(t));
       }
     }
+    sprites.resize(spritesUsed);
+    texts.resize(textsUsed);
   };
   emit(world, Space::World, out.worldSprites, out.worldTexts);
   emit(ui, Space::Ui, out.uiSprites, out.uiTexts);

@@ -59,7 +59,7 @@ EntityRef Scene::findByPath(const std::string& path) const {
   return cur;
 }
 
-const std::vector<Vec3>* Scene::path(const std::string& name) const {
+const std::vector<Vec3>* Scene::path(std::string_view name) const {
   auto it = paths_.find(name);
   return it == paths_.end() ? nullptr : &it->second;
 }
@@ -118,11 +118,18 @@ void Scene::destroy(EntityRef r) {
 void Scene::reclaim() {
   auto dead = [](const std::unique_ptr<Entity>& e) { return !e->alive(); };
   if (std::none_of(entities_.begin(), entities_.end(), dead)) return;
-  // Move the dead out first so that destructors never see a half-erased list.
-  std::vector<std::unique_ptr<Entity>> gone;
-  auto it = std::stable_partition(entities_.begin(), entities_.end(), [&](const auto& e) { return !dead(e); });
-  std::move(it, entities_.end(), std::back_inserter(gone));
-  entities_.erase(it, entities_.end());
+  // Move the dead out first so that destructors never see a half-erased list. The living
+  // keep their order; both lists keep their room, so a frame that loses a patient
+  // allocates nothing.
+  size_t living = 0;
+  for (size_t i = 0; i < entities_.size(); ++i) {
+    if (dead(entities_[i]))
+      reclaimed_.push_back(std::move(entities_[i]));
+    else if (living++ != i)
+      entities_[living - 1] = std::move(entities_[i]);
+  }
+  entities_.resize(living);
+  reclaimed_.clear();
 }
 
 void Scene::moveKeptTo(Scene& next) {

@@ -2,10 +2,12 @@
 // A scene owns its entities (in scene order), its templates and its named paths.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/entity.h"
+#include "platform/core/string_hash.h"
 
 namespace engine {
 
@@ -35,8 +37,7 @@ class Scene {
 
   // Named paths.
   void addPath(const std::string& name, std::vector<Vec3> points) { paths_[name] = std::move(points); }
-  const std::vector<Vec3>* path(const std::string& name) const;
-  const std::unordered_map<std::string, std::vector<Vec3>>& paths() const { return paths_; }
+  const std::vector<Vec3>* path(std::string_view name) const;
 
   // Scene order; dead entries may remain until the end of the frame.
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
@@ -50,7 +51,8 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<Entity>> templates_;
-  std::unordered_map<std::string, std::vector<Vec3>> paths_;
+  std::vector<std::unique_ptr<Entity>> reclaimed_;  // only during reclaim()
+  std::unordered_map<std::string, std::vector<Vec3>, StringHash, std::equal_to<>> paths_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/coroutine_frames.h"
+
 namespace engine {
 
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
@@ -22,6 +24,8 @@ class Task {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    static void* operator new(std::size_t bytes) { return takeCoroutineFrame(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { giveCoroutineFrame(frame, bytes); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -8,27 +8,50 @@
 
 namespace engine {
 
-void Tweens::move(EntityRef who, const std::vector<Vec3>& points, const MoveArgs& args) {
-  Entity& e = *who;
-  for (auto& t : tweens_)
-    if (!t.done && !t.isShake && t.target == who) {
-      t.done = true;
-      // Characters never start a walk while another runs; if one does, a chain is broken.
-      if (e.animator) fault("move of '" + e.name + "' replaced the move it was making (next step '" + args.onComplete + "')");
-    }
+std::shared_ptr<const PathCurve> Tweens::curveFor(std::string_view pathName, const std::vector<Vec3>& points, bool reverse, Vec3 start) {
+  for (const CachedCurve& c : curves_)
+    if (c.reverse == reverse && c.start == start && c.path == pathName) return c.curve;
   std::vector<Vec3> pts;
   pts.reserve(points.size() + 1);
-  pts.push_back(e.position());
-  if (args.reverse)
+  pts.push_back(start);
+  if (reverse)
     pts.insert(pts.end(), points.rbegin(), points.rend());
   else
     pts.insert(pts.end(), points.begin(), points.end());
+  ++curvesBuilt_;
+  curves_.push_back({std::string(pathName), reverse, start, std::make_shared<const PathCurve>(pts)});
+  return curves_.back().curve;
+}
+
+void Tweens::move(EntityRef who, std::string_view pathName, const std::vector<Vec3>& points, const MoveArgs& args) {
   Tween t;
+  t.curve = curveFor(pathName, points, args.reverse, who->position());
+  start(who, std::move(t), args);
+}
+
+void Tweens::moveTo(EntityRef who, const MoveArgs& args) {
+  Tween t;
+  t.from = who->position();
+  t.to = args.position;
+  start(who, std::move(t), args);
+}
+
+void Tweens::start(EntityRef who, Tween t, const MoveArgs& args) {
+  Entity& e = *who;
+  for (auto& other : tweens_)
+    if (!other.done && !other.isShake && other.target == who) {
+      other.done = true;
+      // Characters never start a walk while another runs; if one does, a chain is broken.
+      if (e.animator) fault("move of '" + e.name + "' replaced the move it was making (next step '" + std::string(args.onComplete) + "')");
+    }
   t.target = who;
-  t.curve = std::make_unique<PathCurve>(pts);
   t.duration = std::max(args.time, 0.0f);
   t.ease = args.easetype;
-  t.onComplete = args.onComplete;
+  if (!args.onComplete.empty()) {
+    auto name = stepNames_.find(args.onComplete);
+    if (name == stepNames_.end()) name = stepNames_.emplace(args.onComplete).first;
+    t.onComplete = &*name;
+  }
   t.completeTarget = args.oncompleteTarget;
   tweens_.push_back(std::move(t));
   ++started_;
@@ -80,12 +103,14 @@ void Tweens::advance(float dt) {
       if (u >= 1) t.done = true;
       continue;
     }
-    e->setPosition(t.curve->at(u >= 1 ? 1.0f : applyEase(t.ease, u)));
+    // Like a curve, a straight move stays between its ends where an ease overshoots them.
+    const float k = u >= 1 ? 1.0f : std::clamp(applyEase(t.ease, u), 0.0f, 1.0f);
+    e->setPosition(t.curve ? t.curve->at(k) : k >= 1 ? t.to : t.from + (t.to - t.from) * k);
     if (u < 1) continue;
     t.done = true;
-    if (t.onComplete.empty()) continue;
+    if (!t.onComplete) continue;
     // Copy out: the step may start new tweens and grow the list.
-    std::string step = t.onComplete;
+    const std::string& step = *t.onComplete;
     EntityRef target = t.completeTarget ? t.completeTarget : t.target;
     if (Entity* te = target.get()) {
       try {

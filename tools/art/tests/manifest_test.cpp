@@ -118,6 +118,7 @@ TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixe
       const int want = full.count(name) ? s.at(axis).get<int>() : (s.at(axis).get<int>() + 1) / 2;
       EXPECT_EQ(h.at(axis).get<int>(), want) << name << " " << axis;
     }
+    EXPECT_EQ(h.value("opaque", false), s.value("opaque", false)) << name << ": drawn without blending at one density only";
   }
 }
 

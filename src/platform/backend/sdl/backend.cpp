@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@ namespace {
 
 // UI art is authored at the same pixel scale as world art seen through the usual camera.
 constexpr float kUiArtHalfHeight = 7.5f;
+constexpr float kPi = 3.14159265f;
 
 // Up to 750 lines a world unit spans at most 50 px (48 at 720): the half-density pages
 // hold all a picture that size can show.
@@ -180,7 +182,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
       Sprite sprite{s.at("atlas").get<std::uint32_t>(),
                     {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
                      s.at("h").get<int>()},
-                    s.value("ppu", ppu)};
+                    s.value("ppu", ppu), s.value("opaque", false)};
       if (sprite.atlas >= paths.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
@@ -294,6 +296,79 @@ AudioSink& Backend::audio() { return *audio_; }
 
 // ---- drawing ----------------------------------------------------------------------------
 
+// Where a sprite lands in the picture and what it is drawn from; false when it shows
+// nowhere.
+bool Backend::place(const DrawSprite& s, const Frame& f, Placed& out) {
+  if (s.color.a <= 0) return false;
+  const Sprite* sprite = findSprite(s.sprite);
+  if (!sprite) return false;
+  const bool world = s.space == Space::World;
+  const float pxPerArtPx = (world ? f.worldPx : f.uiPx / kUiArtHalfHeight) / sprite->pixelsPerUnit;
+  const float w = sprite->rect.w * pxPerArtPx * std::fabs(s.scaleX);
+  const float h = sprite->rect.h * pxPerArtPx * std::fabs(s.scaleY);
+  const float unit = world ? f.worldPx : f.uiPx;
+  const float cx = f.box.w / 2 + (world ? s.x - f.camX : s.x) * unit;
+  const float cy = f.box.h / 2 - (world ? s.y - f.camY : s.y) * unit;
+  out.sprite = sprite;
+  out.dst = {cx - w / 2, cy - h / 2, w, h};
+  return w > 0 && h > 0 && !offPicture(out.dst, f.box);
+}
+
+bool Backend::place(const DrawLight& l, const Frame& f, Placed& out) {
+  const float alpha = l.color.a * l.intensity;
+  if (alpha <= 0 || l.radius <= 0) return false;
+  const float d = 2 * l.radius * f.worldPx;
+  const float cx = f.box.w / 2 + (l.x - f.camX) * f.worldPx;
+  const float cy = f.box.h / 2 - (l.y - f.camY) * f.worldPx;
+  out.sprite = nullptr;
+  out.dst = {cx - d / 2, cy - d / 2, d, d};
+  return d > 0 && !offPicture(out.dst, f.box);
+}
+
+SDL_Rect Backend::clipRect(const ClipRect& c, const Frame& f) const {
+  const SDL_Rect picture{0, 0, static_cast<int>(f.box.w), static_cast<int>(f.box.h)};
+  if (!c.on) return picture;
+  const float left = std::floor(f.box.w / 2 + c.x0 * f.uiPx), right = std::ceil(f.box.w / 2 + c.x1 * f.uiPx);
+  const float top = std::floor(f.box.h / 2 - c.y1 * f.uiPx), bottom = std::ceil(f.box.h / 2 - c.y0 * f.uiPx);
+  SDL_Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&r, &picture, &cut)) cut = {0, 0, 0, 0};
+  return cut;
+}
+
+// Every sprite and light of the picture, in drawing order, placed once; those that an
+// opaque sprite in front of them covers entirely are marked so that they are not drawn.
+void Backend::placeAll(const RenderList& list, const Frame& f) {
+  placed_.clear();
+  occlusion_.clear();
+  const SDL_Rect picture{0, 0, static_cast<int>(f.box.w), static_cast<int>(f.box.h)};
+  auto add = [&](bool shows, const Placed& p, const SDL_Rect& clip, bool opaque) {
+    placed_.push_back(p);
+    placed_.back().shows = shows;
+    const float x0 = std::max(p.dst.x, float(clip.x)), y0 = std::max(p.dst.y, float(clip.y));
+    const float x1 = std::min(p.dst.x + p.dst.w, float(clip.x + clip.w)), y1 = std::min(p.dst.y + p.dst.h, float(clip.y + clip.h));
+    occlusion_.add({x0, y0, x1, y1}, shows && opaque);
+  };
+  // The picture's own background first: hidden when opaque art covers it all.
+  add(true, Placed{nullptr, {0, 0, f.box.w, f.box.h}, true}, picture, false);
+  auto sprites = [&](const std::vector<DrawSprite>& list, bool clipped) {
+    for (const DrawSprite& s : list) {
+      Placed p;
+      const bool shows = place(s, f, p);
+      add(shows, p, clipped ? clipRect(s.clip, f) : picture, shows && p.sprite->opaque && s.color.a >= 1);
+    }
+  };
+  sprites(list.worldSprites, false);
+  for (const DrawLight& l : list.lights) {
+    Placed p;
+    add(place(l, f, p), p, picture, false);
+  }
+  sprites(list.uiSprites, true);
+  sprites(list.overlaySprites, false);
+  occlusion_.solve();
+  for (std::size_t i = 0; i < placed_.size(); ++i) placed_[i].shows = placed_[i].shows && !occlusion_.hidden(i);
+}
+
 void Backend::draw(const RenderList& list) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -309,34 +384,36 @@ void Backend::draw(const RenderList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (f.box.w <= 0 || f.box.h <= 0) return;
+  if (f.box.w <= 0 || f.box.h <= 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  placeAll(list, f);
+  const bool background = placed_.front().shows;
+  // The bars beside the picture are black; with no bars and a covered picture there is
+  // nothing to clear.
+  if (background || f.box.w < outW || f.box.h < outH) SDL_RenderClear(renderer_);
 
   const SDL_Rect viewport{static_cast<int>(f.box.x), static_cast<int>(f.box.y),
                           static_cast<int>(f.box.w), static_cast<int>(f.box.h)};
   SDL_RenderSetViewport(renderer_, &viewport);
   const SDL_Rect clip{0, 0, viewport.w, viewport.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  const Rgba& c = list.clearColor;
-  SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), 255);
-  SDL_RenderFillRect(renderer_, nullptr);
+  if (background) {
+    const Rgba& c = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
 
-  inLayers(list.worldSprites, list.worldTexts, [&](const DrawSprite& s) { drawSprite(s, f); }, [&](const DrawText& t) { drawText(t, f); });
-  for (const DrawLight& l : list.lights) drawLight(l, f);
+  std::size_t next = 1;  // placed_[0] is the background
+  inLayers(list.worldSprites, list.worldTexts, [&](const DrawSprite& s) { drawSprite(s, placed_[next++]); }, [&](const DrawText& t) { drawText(t, f); });
+  for (const DrawLight& l : list.lights) drawLight(l, placed_[next++]);
   ClipRect current;
   // A panel's content is cut to the panel's window; everything else to the picture.
   auto clipTo = [&](const ClipRect& c) {
     if (c == current) return;
     current = c;
-    if (!c.on) {
-      SDL_RenderSetClipRect(renderer_, &clip);
-      return;
-    }
-    const float left = std::floor(f.box.w / 2 + c.x0 * f.uiPx), right = std::ceil(f.box.w / 2 + c.x1 * f.uiPx);
-    const float top = std::floor(f.box.h / 2 - c.y1 * f.uiPx), bottom = std::ceil(f.box.h / 2 - c.y0 * f.uiPx);
-    SDL_Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
-    SDL_Rect cut;
-    if (!SDL_IntersectRect(&r, &clip, &cut)) cut = {0, 0, 0, 0};
+    SDL_Rect cut = clipRect(c, f);
     // SDL treats an empty clip rectangle as none; a window off the picture shows nothing.
     if (cut.w <= 0 || cut.h <= 0) cut = {-1, -1, 1, 1};
     SDL_RenderSetClipRect(renderer_, &cut);
@@ -345,14 +422,14 @@ void Backend::draw(const RenderList& list) {
       list.uiSprites, list.uiTexts,
       [&](const DrawSprite& s) {
         clipTo(s.clip);
-        drawSprite(s, f);
+        drawSprite(s, placed_[next++]);
       },
       [&](const DrawText& t) {
         clipTo(t.clip);
         drawText(t, f);
       });
   clipTo({});
-  for (const DrawSprite& s : list.overlaySprites) drawSprite(s, f);
+  for (const DrawSprite& s : list.overlaySprites) drawSprite(s, placed_[next++]);
   for (const DrawText& t : list.overlayTexts) drawText(t, f);
   for (const DrawBox& b : list.boxes) drawBox(b, f);
 }
@@ -385,30 +462,20 @@ void Backend::drawBox(const DrawBox& b, const Frame& f) {
   }
 }
 
-void Backend::drawSprite(const DrawSprite& s, const Frame& f) {
-  if (s.color.a <= 0) return;
-  const Sprite* sprite = findSprite(s.sprite);
-  if (!sprite) return;
-  const bool world = s.space == Space::World;
-  const float pxPerArtPx = (world ? f.worldPx : f.uiPx / kUiArtHalfHeight) / sprite->pixelsPerUnit;
-  const float w = sprite->rect.w * pxPerArtPx * std::fabs(s.scaleX);
-  const float h = sprite->rect.h * pxPerArtPx * std::fabs(s.scaleY);
-  const float unit = world ? f.worldPx : f.uiPx;
-  const float cx = f.box.w / 2 + (world ? s.x - f.camX : s.x) * unit;
-  const float cy = f.box.h / 2 - (world ? s.y - f.camY : s.y) * unit;
-  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-  if (w <= 0 || h <= 0 || offPicture(dst, f.box)) return;
-
-  SDL_Texture* tex = atlas(sprite->atlas);
+void Backend::drawSprite(const DrawSprite& s, const Placed& p) {
+  if (!p.shows) return;
+  SDL_Texture* tex = atlas(p.sprite->atlas);
   if (!tex) return;
   modulate(tex, s.color, s.color.a);
+  // Opaque art replaces what is under it: no blending, which is cheaper per pixel.
+  SDL_SetTextureBlendMode(tex, p.sprite->opaque && s.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (s.scaleX < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (s.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, tex, &sprite->rect, &dst);
+    SDL_RenderCopyF(renderer_, tex, &p.sprite->rect, &p.dst);
   } else {
-    SDL_RenderCopyExF(renderer_, tex, &sprite->rect, &dst, 0, nullptr,
+    SDL_RenderCopyExF(renderer_, tex, &p.sprite->rect, &p.dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   }
 }
@@ -443,6 +510,32 @@ void Backend::drawText(const DrawText& t, const Frame& f) {
   }
 }
 
+// A glow is nothing outside its disc: drawn as a polygon around the disc rather than the
+// square around it, it touches a fifth fewer pixels.
+void Backend::drawDisc(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
+  constexpr int kSides = 16;
+  int texW = 1, texH = 1;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  // Edges face the axes, so every corner stays inside the square.
+  const float out = 1 / std::cos(kPi / kSides);
+  auto vertex = [&](float ux, float uy) {  // ux, uy from -1 to 1 across the disc
+    // Rounding must not take a corner off the texture: SDL refuses the whole polygon then.
+    ux = std::clamp(ux, -1.0f, 1.0f);
+    uy = std::clamp(uy, -1.0f, 1.0f);
+    return SDL_Vertex{{dst.x + dst.w * (ux + 1) / 2, dst.y + dst.h * (uy + 1) / 2}, tint,
+                      {(src.x + src.w * (ux + 1) / 2) / texW, (src.y + src.h * (uy + 1) / 2) / texH}};
+  };
+  std::array<SDL_Vertex, kSides + 1> v;
+  v[0] = vertex(0, 0);
+  for (int k = 0; k < kSides; ++k) {
+    const float a = kPi / kSides + 2 * kPi * k / kSides;
+    v[k + 1] = vertex(out * std::cos(a), out * std::sin(a));
+  }
+  std::array<int, 3 * kSides> fan;
+  for (int k = 0; k < kSides; ++k) fan[3 * k] = 0, fan[3 * k + 1] = k + 1, fan[3 * k + 2] = (k + 1) % kSides + 1;
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), fan.data(), static_cast<int>(fan.size()));
+}
+
 SDL_Texture* Backend::glowTexture(SDL_Rect& src) {
   if (auto it = spriteIndex_.find(std::string_view("ui/glow")); it != spriteIndex_.end()) {
     const Sprite& s = sprites_[it->second];
@@ -455,22 +548,17 @@ SDL_Texture* Backend::glowTexture(SDL_Rect& src) {
   return generatedGlow_;
 }
 
-void Backend::drawLight(const DrawLight& l, const Frame& f) {
-  const float alpha = l.color.a * l.intensity;
-  if (alpha <= 0 || l.radius <= 0) return;
+void Backend::drawLight(const DrawLight& l, const Placed& p) {
+  if (!p.shows) return;
   SDL_Rect src;
   SDL_Texture* tex = glowTexture(src);
   if (!tex) return;
-  const float d = 2 * l.radius * f.worldPx;
-  const float cx = f.box.w / 2 + (l.x - f.camX) * f.worldPx;
-  const float cy = f.box.h / 2 - (l.y - f.camY) * f.worldPx;
-  const SDL_FRect dst{cx - d / 2, cy - d / 2, d, d};
-  if (offPicture(dst, f.box)) return;
+  const float alpha = l.color.a * l.intensity;
   // Alpha stops at 1; a brighter light adds its glow more than once.
   const int passes = std::min(4, static_cast<int>(std::ceil(alpha)));
-  modulate(tex, l.color, alpha / passes);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-  for (int i = 0; i < passes; ++i) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  const SDL_Color tint{toByte(l.color.r), toByte(l.color.g), toByte(l.color.b), toByte(alpha / passes)};
+  for (int i = 0; i < passes; ++i) drawDisc(tex, src, p.dst, tint);
   // The glow may live in a shared atlas whose other sprites blend normally.
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }

@@ -16,8 +16,9 @@
 #include "platform/backend/sdl/atlas_loader.h"
 #include "platform/backend/sdl/fonts.h"
 #include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/occlusion.h"
 #include "platform/backend/sdl/sdl_audio.h"
-#include "platform/backend/sdl/string_hash.h"
+#include "platform/core/string_hash.h"
 #include "platform/backend/sdl/text_cache.h"
 
 namespace engine::sdl {
@@ -87,6 +88,7 @@ class Backend {
     std::uint32_t atlas;
     SDL_Rect rect;
     float pixelsPerUnit;  // the atlas's, unless the sprite gives its own
+    bool opaque;          // no see-through pixel: drawn without blending
   };
   struct Frame {  // the picture's placement for the frame being drawn
     Letterbox box;
@@ -95,11 +97,22 @@ class Backend {
     float camX = 0, camY = 0;
   };
 
+  struct Placed {  // a sprite or light where it lands in the picture
+    const Sprite* sprite = nullptr;  // none for a light
+    SDL_FRect dst{};
+    bool shows = false;  // on the picture and not covered by opaque art
+  };
+
   Backend() = default;
   void draw(const RenderList& list);
-  void drawSprite(const DrawSprite& s, const Frame& f);
+  bool place(const DrawSprite& s, const Frame& f, Placed& out);
+  bool place(const DrawLight& l, const Frame& f, Placed& out);
+  SDL_Rect clipRect(const ClipRect& c, const Frame& f) const;
+  void placeAll(const RenderList& list, const Frame& f);
+  void drawSprite(const DrawSprite& s, const Placed& p);
   void drawText(const DrawText& t, const Frame& f);
-  void drawLight(const DrawLight& l, const Frame& f);
+  void drawLight(const DrawLight& l, const Placed& p);
+  void drawDisc(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   void drawBox(const DrawBox& b, const Frame& f);
   template <class DrawS, class DrawT>
   void inLayers(const std::vector<DrawSprite>& sprites, const std::vector<DrawText>& texts, DrawS&& sprite, DrawT&& text);
@@ -132,6 +145,8 @@ class Backend {
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
   std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
   SDL_Texture* generatedGlow_ = nullptr;
+  std::vector<Placed> placed_;  // the picture being drawn; its room is kept
+  Occlusion occlusion_;
   bool paused_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/backend/audio_sink.h"
-#include "platform/backend/sdl/string_hash.h"
+#include "platform/core/string_hash.h"
 
 namespace engine::sdl {
 

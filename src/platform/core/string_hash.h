@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::sdl {
+namespace engine {
 
 struct StringHash {
   using is_transparent = void;
@@ -16,4 +16,4 @@ struct StringHash {
   std::size_t operator()(const char* s) const noexcept { return (*this)(std::string_view(s)); }
 };
 
-}  // namespace engine::sdl
+}  // namespace engine
