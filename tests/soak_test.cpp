@@ -9,6 +9,14 @@
 
 namespace {
 
+// Under the address sanitizer malloc is the sanitizer's: glibc's figures read 0 and freed
+// memory sits in its quarantine, so the memory figures say nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapFiguresMean = false;
+#else
+constexpr bool kHeapFiguresMean = true;
+#endif
+
 class Soak : public GameTest {
  protected:
   Session& openMap(int unlocked) {
@@ -31,12 +39,16 @@ TEST_F(Soak, WinsGoThroughNextAndTheMapToTheFollowingMissionWithFlatFigures) {
     EXPECT_EQ(m.ended, "success");
     EXPECT_GE(m.stars, 1);
     EXPECT_GT(m.entitiesPeak, m.entitiesAtStart) << "patients came and went";
-    EXPECT_GT(m.heapAtStart.bytes, 0);
+    if (kHeapFiguresMean) {
+      EXPECT_GT(m.heapAtStart.bytes, 0);
+    }
     EXPECT_GT(m.resident.peakKb, 0);
   }
   std::ifstream in(prefsDir() + "/prefs.json");
   EXPECT_EQ(nlohmann::json::parse(in)["Unlockvalue"], 6) << "each win was saved";
-  EXPECT_EQ(soakGrowth(out.missions, 3), "");
+  if (kHeapFiguresMean) {
+    EXPECT_EQ(soakGrowth(out.missions, 3), "");
+  }
 }
 
 TEST_F(Soak, AFailureGoesBackThroughTheMapToTheSameMissionUntilTheTriesRunOut) {
