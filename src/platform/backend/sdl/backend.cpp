@@ -7,7 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/data_file.h"
 
 namespace engine::sdl {
 namespace {
@@ -171,7 +174,9 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
     for (const std::string& path : paths) {
       decoding.push_back(std::async(std::launch::async, [&path] {
         SDL_Surface* s = IMG_Load(path.c_str());
-        return Decoded{s, s ? std::string() : std::string(IMG_GetError())};
+        Decoded d{s, s ? std::string() : std::string(IMG_GetError())};
+        SDL_TLSCleanup();  // SDL's error text of a thread it did not start is freed by hand
+        return d;
       }));
     }
     std::vector<Decoded> decoded;
@@ -201,16 +206,22 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
     const auto& list = manifest.at("sprites");
     sprites.reserve(list.size());
     index.reserve(list.size());
+    // Whole numbers in range only: a fraction or a huge number would not convert.
+    auto whole = [](const nlohmann::json& v, long long most) { return v.is_number_integer() && v >= 0 && v <= most; };
     for (const auto& [name, s] : list.items()) {
+      const std::string where = printable(name) + ": ";
+      if (!whole(s.at("atlas"), static_cast<long long>(atlases.size()) - 1)) return fail(where + "no atlas " + s.at("atlas").dump());
+      for (const char* key : {"x", "y", "w", "h"})
+        if (!whole(s.at(key), std::numeric_limits<int>::max())) return fail(where + key + " is not a whole number of pixels");
       Sprite sprite{s.at("atlas").get<std::uint32_t>(),
                     {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
                      s.at("h").get<int>()},
                     s.value("ppu", ppu)};
-      if (sprite.atlas >= atlases.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
+      if (!(sprite.pixelsPerUnit > 0)) return fail(where + "ppu must be positive");
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
-      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > size.x || r.y + r.h > size.y) {
-        return fail(name + ": rectangle outside its atlas");
+      if (r.w == 0 || r.h == 0 || static_cast<long long>(r.x) + r.w > size.x || static_cast<long long>(r.y) + r.h > size.y) {
+        return fail(where + "rectangle outside its atlas");
       }
       index.emplace(name, static_cast<std::uint32_t>(sprites.size()));
       sprites.push_back(sprite);
