@@ -35,6 +35,8 @@ TEST(SceneFileNumbers, ANumberThatDoesNotFitItsFieldIsRefusedWithThePlace) {
       {R"({"entities": [{"name": "a", "position": [0, 1e39]}]})", "at /entities/0/position: a number out of range"},
       {R"({"entities": [{"name": "a", "audio": {"volume": -1e39}}]})", "at /entities/0/audio/volume: a number out of range"},
       {R"({"entities": [{"name": "a", "scrollPanel": {"pageWidth": 100, "pages": 1e10}}]})", "at /entities/0/scrollPanel/pages: expected a whole number"},
+      {R"({"entities": [{"name": "a", "animator": {"speed": -1}}]})", "at /entities/0/animator/speed: speed is from 0 to 100"},
+      {R"({"entities": [{"name": "a", "animator": {"speed": 1e30}}]})", "at /entities/0/animator/speed: speed is from 0 to 100"},
   };
   for (const auto& c : cases) EXPECT_NE(sceneRefusal(c.text).find(std::string("fixture.json: ") + c.refusal), std::string::npos) << c.text << " -> " << sceneRefusal(c.text);
   EXPECT_EQ(sceneRefusal(R"({"entities": [{"name": "a", "sprite": {"order": -3}, "position": [1.5, -2e38, 0]}]})"), "") << "numbers that fit are taken";

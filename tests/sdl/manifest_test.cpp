@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -50,6 +51,13 @@ TEST_F(Manifest, ASpriteWhoseNumbersDoNotFitIsRefusedWithItsName) {
   };
   for (const auto& c : cases) EXPECT_EQ(refusal(c.sprite), dir_.file("manifest.json") + ": " + c.refusal) << c.sprite;
   EXPECT_EQ(refusal(R"({"atlas": 0, "x": 56, "y": 24, "w": 8, "h": 8})"), "") << "a sprite in the atlas's corner loads";
+}
+
+TEST_F(Manifest, AnAtlasThatIsNoFileIsRefusedBeforeItIsRead) {
+  ASSERT_EQ(::mkfifo(dir_.file("fifo.png").c_str(), 0600), 0);
+  const std::string sprite = R"({"atlas": 0, "x": 0, "y": 0, "w": 8, "h": 8})";
+  EXPECT_EQ(refusal(sprite, R"(["fifo.png"])"), dir_.file("manifest.json") + ": " + dir_.file("fifo.png") + ": not a regular file");
+  EXPECT_EQ(refusal(sprite, R"(["atlas0.png\u0000x"])"), dir_.file("manifest.json") + ": an atlas name that is no file name: atlas0.png\\x00x");
 }
 
 // Under the leak sanitizer: SDL's error text, made on the thread that decoded the atlas.

@@ -222,10 +222,13 @@ class Loader {
 
   void animator(const std::string& file, const std::string& at, const json& v, Entity& e) {
     e.animator = std::make_unique<Animator>();
-    keys(file, at, v, {"set", "enabled", "speed"}, [&](const std::string& k, const json& x, const std::string&) {
+    keys(file, at, v, {"set", "enabled", "speed"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "set") e.animator->setController(x.get<std::string>());
       if (k == "enabled") e.animator->enabled = x.get<bool>();
       if (k == "speed") e.animator->speed = loadReal(x);
+      // The animator's clock runs at this speed: backwards, or hugely fast, its frame number
+      // would be out of range.
+      if (k == "speed" && !(e.animator->speed >= 0 && e.animator->speed <= 100)) throw SceneDataError(file, p, "speed is from 0 to 100");
     });
   }
 

@@ -162,7 +162,12 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error) {
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
     std::vector<std::string> paths;
     for (const auto& name : manifest.at("atlases")) {
-      paths.push_back(assetsDir + "/" + name.get<std::string>());
+      const std::string path = assetsDir + "/" + name.get<std::string>();
+      // Looked at before decoding: a FIFO or a device would wait or read without end, and a
+      // name with a NUL in it would open a shorter one.
+      if (!isFileName(name.get<std::string>())) return fail("an atlas name that is no file name: " + printable(name.get<std::string>()));
+      if (std::string why = notADataFile(path); !why.empty()) return fail(path + ": " + why);
+      paths.push_back(path);
     }
     // Decoding the PNGs is most of the start-up time; they decode side by side. Textures
     // are made afterwards, on this thread, as the renderer requires.
