@@ -2,6 +2,7 @@
 
 #include "app/autoplay.h"
 #include "app/input_script.h"
+#include "platform/core/data_file.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -72,21 +73,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       long n;
       if (!value(v)) return std::nullopt;
       if (!toInt(v, n) || n < -2147483647L || n > 2147483647L) {
-        error = "--mission takes a whole number, not '" + v + "'";
+        error = "--mission takes a whole number, not '" + engine::printable(v) + "'";
         return std::nullopt;
       }
       o.mission = static_cast<int>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       if (!toDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kLargestRunSeconds) {
-        error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<long>(kLargestRunSeconds)) + " (one day), not '" + v + "'";
+        error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<long>(kLargestRunSeconds)) + " (one day), not '" + engine::printable(v) + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
       long n;
       if (!value(v)) return std::nullopt;
       if (!toInt(v, n) || n < 0 || n > 4294967295L) {
-        error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+        error = "--seed takes a whole number from 0 to 4294967295, not '" + engine::printable(v) + "'";
         return std::nullopt;
       }
       o.seed = static_cast<unsigned>(n);
@@ -95,7 +96,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       long n;
       if (!value(v)) return std::nullopt;
       if (!toInt(v, n) || n < 1 || n > kMonkeyMostEvents) {
-        error = "--monkey takes a number of events from 1 to " + std::to_string(kMonkeyMostEvents) + ", not '" + v + "'";
+        error = "--monkey takes a number of events from 1 to " + std::to_string(kMonkeyMostEvents) + ", not '" + engine::printable(v) + "'";
         return std::nullopt;
       }
       o.monkey = n;
@@ -117,7 +118,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--device-language") {
       if (!value(o.deviceLanguage)) return std::nullopt;
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option '" + engine::printable(a) + "'";
       return std::nullopt;
     }
   }

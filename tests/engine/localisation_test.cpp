@@ -49,7 +49,7 @@ TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {
   engine::Localisation l;
   std::string error;
   EXPECT_FALSE(l.load(dir_.string(), error));
-  EXPECT_NE(error.find("fr.json: not a JSON object"), std::string::npos) << error;
+  EXPECT_NE(error.find("fr.json: at byte 10: not valid JSON"), std::string::npos) << error;
   EXPECT_NE(error.find("ru.json: the key 'exit' holds no text"), std::string::npos) << error;
   EXPECT_TRUE(l.knows("en"));
   EXPECT_FALSE(l.knows("fr"));

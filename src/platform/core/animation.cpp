@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
+#include <sstream>
 
 #include "platform/core/data_file.h"
 #include "platform/core/components.h"
@@ -20,35 +22,65 @@ bool AnimationLibrary::load(const std::string& manifestPath, std::string& error)
     error = manifestPath + ": " + why;
     return false;
   }
-  std::ifstream in(manifestPath);
+  std::ifstream in(manifestPath, std::ios::binary);
   if (!in) {
     error = manifestPath + ": cannot open";
     return false;
   }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return loadText(text.str(), manifestPath, error);
+}
+
+bool AnimationLibrary::loadText(const std::string& text, const std::string& manifestPath, std::string& error) {
+  std::string place = "/";
   try {
-    nlohmann::json j = nlohmann::json::parse(in);
-    sets_.clear();
+    nlohmann::json j;
+    std::size_t byte = 0;
+    std::string why;
+    if (!parseDataText(text, j, byte, why)) {
+      error = manifestPath + ": at byte " + std::to_string(byte) + ": not valid JSON (" + why + ")";
+      return false;
+    }
+    std::unordered_map<std::string, AnimationSet> sets;
+    place = "/animations";
     for (auto& [path, jset] : j.at("animations").items()) {
+      const std::string at = "/animations/" + path;
+      place = at + "/states";
       AnimationSet set;
       std::unordered_map<std::string, int> index;
+      auto state = [&index](const std::string& name) {
+        auto it = index.find(name);
+        if (it == index.end()) throw std::runtime_error("no state '" + name + "' in the set");
+        return it->second;
+      };
       for (auto& [name, js] : jset.at("states").items()) {
+        place = at + "/states/" + name;
         AnimationState st;
         st.name = name;
         st.frames = js.at("frames").get<std::vector<std::string>>();
         st.fps = js.value("fps", 10.0f);
+        // The frame shown is the clock times the rate: a rate at or below 0, or a huge one,
+        // would make that a frame number out of range.
+        if (!(st.fps > 0 && st.fps <= kMostFramesPerSecond)) throw std::runtime_error("fps is above 0 and at most " + std::to_string(static_cast<int>(kMostFramesPerSecond)));
         st.loop = js.value("loop", true);
         index[name] = static_cast<int>(set.states.size());
         set.states.push_back(std::move(st));
       }
-      for (auto& [name, js] : jset.at("states").items())
-        if (js.contains("next") && js["next"].is_string()) set.states[index[name]].next = index.at(js["next"].get<std::string>());
-      set.defaultState = index.at(jset.value("default", set.states.empty() ? std::string() : set.states[0].name));
+      for (auto& [name, js] : jset.at("states").items()) {
+        place = at + "/states/" + name + "/next";
+        if (js.contains("next") && js["next"].is_string()) set.states[index[name]].next = state(js["next"].get<std::string>());
+      }
+      place = at + "/default";
+      set.defaultState = state(jset.value("default", set.states.empty() ? std::string() : set.states[0].name));
+      place = at + "/triggers";
       if (jset.contains("triggers"))
-        for (auto& [t, target] : jset["triggers"].items()) set.triggers[t] = index.at(target.get<std::string>());
-      sets_[path] = std::move(set);
+        for (auto& [t, target] : jset["triggers"].items()) set.triggers[t] = state(target.get<std::string>());
+      sets[path] = std::move(set);
     }
+    sets_ = std::move(sets);
   } catch (const std::exception& e) {
-    error = manifestPath + ": " + e.what();
+    error = manifestPath + ": at " + printable(place) + ": " + printable(e.what());
     return false;
   }
   return true;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+inline constexpr float kMostFramesPerSecond = 1000;
+
 struct AnimationState {
   std::string name;
   std::vector<std::string> frames;
@@ -25,6 +27,8 @@ class AnimationLibrary {
  public:
   // Reads the "animations" of an art manifest; returns false with a message on bad data.
   bool load(const std::string& manifestPath, std::string& error);
+  // The same from the manifest's text; messages name `manifestPath`.
+  bool loadText(const std::string& text, const std::string& manifestPath, std::string& error);
   const AnimationSet* find(const std::string& path) const;
   bool empty() const { return sets_.empty(); }
 

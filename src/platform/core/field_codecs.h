@@ -10,6 +10,10 @@ namespace engine {
 std::string describe(const Json& j);
 // Floats are dumped to 5 decimals: enough to read state, without float-to-double noise.
 double tidy(float v);
+// A whole number that fits an int, and a number that fits a float: a fraction, or a number
+// beyond them, is refused rather than converted (which would be undefined, or infinite).
+int loadWhole(const Json& j);
+float loadReal(const Json& j);
 
 template <class V>
 struct PlainCodec {
@@ -18,19 +22,13 @@ struct PlainCodec {
 
 template <>
 struct FieldCodec<int> : PlainCodec<int> {
-  static void load(int& v, const Json& j, const LoadContext&) {
-    if (!j.is_number_integer()) throw DataError("", "expected a whole number, got " + describe(j));
-    v = j.get<int>();
-  }
+  static void load(int& v, const Json& j, const LoadContext&) { v = loadWhole(j); }
   static Json dump(int v) { return v; }
 };
 
 template <>
 struct FieldCodec<float> : PlainCodec<float> {
-  static void load(float& v, const Json& j, const LoadContext&) {
-    if (!j.is_number()) throw DataError("", "expected a number, got " + describe(j));
-    v = j.get<float>();
-  }
+  static void load(float& v, const Json& j, const LoadContext&) { v = loadReal(j); }
   static Json dump(float v) { return tidy(v); }
 };
 

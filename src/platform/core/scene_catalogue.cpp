@@ -1,6 +1,7 @@
 #include "platform/core/scene_catalogue.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/data_file.h"
 
@@ -11,24 +12,36 @@ bool SceneCatalogue::load(const std::string& path, std::string& error) {
     error = path + ": " + why;
     return false;
   }
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open the scene catalogue";
     return false;
   }
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_object()) {
-    error = path + ": not a scene catalogue (needs an object \"scenes\")";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return loadText(text.str(), path, error);
+}
+
+bool SceneCatalogue::loadText(const std::string& text, const std::string& path, std::string& error) {
+  nlohmann::json j;
+  std::size_t byte = 0;
+  std::string why;
+  if (!parseDataText(text, j, byte, why)) {
+    error = path + ": at byte " + std::to_string(byte) + ": not valid JSON (" + why + ")";
+    return false;
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_object()) {
+    error = path + ": at /scenes: not a scene catalogue (needs an object \"scenes\")";
     return false;
   }
   entries_.clear();
   for (auto& [name, e] : j["scenes"].items()) {
     if (!e.is_object()) {
-      error = path + ": at /scenes/" + name + ": expected an object";
+      error = path + ": at /scenes/" + printable(name) + ": expected an object";
       return false;
     }
-    std::string place = path + ": at /scenes/" + name;
-    if (e.contains("file") && !e["file"].is_string()) {
+    std::string place = path + ": at /scenes/" + printable(name);
+    if (e.contains("file") && !(e["file"].is_string() && (e["file"] == "" || isFileName(e["file"].get<std::string>())))) {
       error = place + "/file: expected the name of a scene file";
       return false;
     }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/data_file.h"
+
 namespace engine {
 
 struct CatalogueEntry {
@@ -16,6 +18,8 @@ struct CatalogueEntry {
 class SceneCatalogue {
  public:
   bool load(const std::string& path, std::string& error);
+  // The same from the file's text; messages name `path`.
+  bool loadText(const std::string& text, const std::string& path, std::string& error);
   const CatalogueEntry* find(const std::string& name) const;
   const std::map<std::string, CatalogueEntry>& entries() const { return entries_; }
 
@@ -27,7 +31,8 @@ class SceneCatalogue {
 struct SceneDataError : std::exception {
   std::string file, place, reason, text;
   SceneDataError(std::string f, std::string p, std::string r)
-      : file(std::move(f)), place(std::move(p)), reason(std::move(r)), text(file + ": at " + (place.empty() ? "/" : place) + ": " + reason) {}
+      : file(std::move(f)), place(std::move(p)), reason(std::move(r)),
+        text(printable(file) + ": at " + printable(place.empty() ? "/" : place) + ": " + printable(reason)) {}
   const char* what() const noexcept override { return text.c_str(); }
 };
 
@@ -35,5 +40,7 @@ class Scene;
 // Builds `scene` from the entry's file (and the files it includes), then applies the
 // entry's overrides. Throws SceneDataError; the scene is then unusable.
 void loadSceneData(const std::string& dataDir, const CatalogueEntry& entry, Scene& scene);
+// The same with the text of the entry's file given; the files it includes are read.
+void loadSceneText(const std::string& dataDir, const CatalogueEntry& entry, const std::string& text, Scene& scene);
 
 }  // namespace engine

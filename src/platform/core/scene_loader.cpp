@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/core/data_file.h"
 #include "platform/core/scene.h"
@@ -26,20 +27,24 @@ class Loader {
   Loader(std::string dataDir, Scene& scene) : dataDir_(std::move(dataDir)), scene_(scene) {}
 
   void loadFile(const std::string& relative) {
-    std::filesystem::path full = std::filesystem::path(dataDir_) / relative;
-    std::string file = full.lexically_normal().string();
-    if (!open_.insert(file).second) throw SceneDataError(file, "", "includes itself");
+    const std::string file = fullName(relative);
+    if (open_.count(file)) throw SceneDataError(file, "", "includes itself");
     if (std::string why = notADataFile(file); !why.empty()) throw SceneDataError(file, "", why);
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneDataError(file, "", "cannot open the file");
+    std::ostringstream text;
+    if (!(text << in.rdbuf()) && in.peek() != std::ifstream::traits_type::eof()) throw SceneDataError(file, "", "cannot read the file");
+    loadText(relative, text.str());
+  }
+
+  // `relative`'s text, already read; its includes are read from the data folder.
+  void loadText(const std::string& relative, const std::string& text) {
+    const std::string file = fullName(relative);
+    if (!open_.insert(file).second) throw SceneDataError(file, "", "includes itself");
     json j;
-    try {
-      j = json::parse(in);
-    } catch (const json::parse_error& e) {
-      throw SceneDataError(file, "byte " + std::to_string(e.byte), "not valid JSON (" + std::string(e.what()) + ")");
-    } catch (const std::ios_base::failure&) {
-      throw SceneDataError(file, "", "cannot read the file");
-    }
+    std::size_t byte = 0;
+    std::string why;
+    if (!parseDataText(text, j, byte, why)) throw SceneDataError(file, "byte " + std::to_string(byte), "not valid JSON (" + why + ")");
     if (!j.is_object()) throw SceneDataError(file, "", "a scene file is a JSON object");
     for (auto& [k, v] : j.items())
       if (k != "include" && k != "paths" && k != "entities" && k != "templates" && k != "comment")
@@ -49,8 +54,7 @@ class Loader {
       const json& inc = j["include"];
       if (!inc.is_array()) throw SceneDataError(file, "/include", "expected a list of files");
       for (size_t i = 0; i < inc.size(); ++i) {
-        if (!inc[i].is_string() || inc[i].get<std::string>().empty())
-          throw SceneDataError(file, "/include/" + std::to_string(i), "expected a file name");
+        if (!inc[i].is_string() || !isFileName(inc[i].get<std::string>())) throw SceneDataError(file, "/include/" + std::to_string(i), "expected a file name");
         loadFile((dir / inc[i].get<std::string>()).string());
       }
     }
@@ -65,9 +69,13 @@ class Loader {
     open_.erase(file);
   }
 
-  void resolveFields() {
+  std::string fullName(const std::string& relative) const { return (std::filesystem::path(dataDir_) / relative).lexically_normal().string(); }
+
+  // Once every file is read: the fields (which may name any entity), then the entry's values.
+  void finish(const CatalogueEntry& entry) {
     LoadContext ctx = references();
     for (auto& p : pending_) applyFields(*p.script, p.fields, ctx, p.file, p.place);
+    applyOverrides("scene catalogue entry '" + entry.name + "'", entry.overrides);
   }
 
   void applyOverrides(const std::string& catalogueName, const json& overrides) {
@@ -125,14 +133,22 @@ class Loader {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throw SceneDataError(file, place, "expected [x, y] or [x, y, z]");
     for (auto& c : j)
       if (!c.is_number()) throw SceneDataError(file, place, "expected numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    try {
+      return {loadReal(j[0]), loadReal(j[1]), j.size() == 3 ? loadReal(j[2]) : 0.0f};
+    } catch (const DataError& e) {
+      throw SceneDataError(file, place, e.reason);
+    }
   }
 
   static Rgba color(const std::string& file, const std::string& place, const json& j) {
     if (!j.is_array() || j.size() < 3 || j.size() > 4) throw SceneDataError(file, place, "expected [r, g, b] or [r, g, b, a] from 0 to 1");
     for (auto& c : j)
       if (!c.is_number()) throw SceneDataError(file, place, "expected numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    try {
+      return {loadReal(j[0]), loadReal(j[1]), loadReal(j[2]), j.size() == 4 ? loadReal(j[3]) : 1.0f};
+    } catch (const DataError& e) {
+      throw SceneDataError(file, place, e.reason);
+    }
   }
 
   // Reads the keys of one built-in component through `read(key, value, place)`.
@@ -147,6 +163,8 @@ class Loader {
         read(k, v, place + "/" + k);
       } catch (const json::exception&) {
         throw SceneDataError(file, place + "/" + k, "wrong kind of value");
+      } catch (const DataError& e) {
+        throw SceneDataError(file, place + "/" + k + e.place, e.reason);
       }
     }
   }
@@ -177,7 +195,7 @@ class Loader {
            if (k == "light") light(file, at, v, e);
            if (k == "camera") {
              e.camera = std::make_unique<Camera>();
-             keys(file, at, v, {"orthographicSize"}, [&](const auto&, const json& x, const auto&) { e.camera->orthographicSize = x.get<float>(); });
+             keys(file, at, v, {"orthographicSize"}, [&](const auto&, const json& x, const auto&) { e.camera->orthographicSize = loadReal(x); });
            }
            if (k == "button") button(file, at, v, e);
            if (k == "scaleTween") scaleTween(file, at, v, e);
@@ -196,7 +214,7 @@ class Loader {
     keys(file, at, v, {"sprite", "flipX", "order", "color", "enabled", "blocksTaps"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "sprite") e.sprite->sprite = x.get<std::string>();
       if (k == "flipX") e.sprite->flipX = x.get<bool>();
-      if (k == "order") e.sprite->sortingOrder = x.get<int>();
+      if (k == "order") e.sprite->sortingOrder = loadWhole(x);
       if (k == "color") e.sprite->color = color(file, p, x);
       if (k == "enabled") e.sprite->enabled = x.get<bool>();
       if (k == "blocksTaps") e.sprite->blocksTaps = x.get<bool>();
@@ -205,10 +223,13 @@ class Loader {
 
   void animator(const std::string& file, const std::string& at, const json& v, Entity& e) {
     e.animator = std::make_unique<Animator>();
-    keys(file, at, v, {"set", "enabled", "speed"}, [&](const std::string& k, const json& x, const std::string&) {
+    keys(file, at, v, {"set", "enabled", "speed"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "set") e.animator->setController(x.get<std::string>());
       if (k == "enabled") e.animator->enabled = x.get<bool>();
-      if (k == "speed") e.animator->speed = x.get<float>();
+      if (k == "speed") e.animator->speed = loadReal(x);
+      // The animator's clock runs at this speed: backwards, or hugely fast, its frame number
+      // would be out of range.
+      if (k == "speed" && !(e.animator->speed >= 0 && e.animator->speed <= 100)) throw SceneDataError(file, p, "speed is from 0 to 100");
     });
   }
 
@@ -229,11 +250,11 @@ class Loader {
     keys(file, at, v, {"text", "font", "fontSize", "color", "align", "bold", "enabled", "wrapWidth", "order", "language"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "text") e.label->text = x.get<std::string>();
       if (k == "font") e.label->font = x.get<std::string>();
-      if (k == "fontSize") e.label->fontSize = x.get<int>();
+      if (k == "fontSize") e.label->fontSize = loadWhole(x);
       if (k == "color") e.label->color = color(file, p, x);
       if (k == "bold") e.label->bold = x.get<bool>();
-      if (k == "wrapWidth") e.label->wrapWidth = x.get<float>();
-      if (k == "order") e.label->sortingOrder = x.get<int>();
+      if (k == "wrapWidth") e.label->wrapWidth = loadReal(x);
+      if (k == "order") e.label->sortingOrder = loadWhole(x);
       if (k == "language") e.label->language = x.get<std::string>();
       if (k == "enabled") e.label->enabled = x.get<bool>();
       if (k == "align") {
@@ -249,7 +270,7 @@ class Loader {
     e.audio = std::make_unique<AudioSource>();
     keys(file, at, v, {"clip", "volume", "loop", "mute", "playOnAwake", "music"}, [&](const std::string& k, const json& x, const std::string&) {
       if (k == "clip") e.audio->clip = x.get<std::string>();
-      if (k == "volume") e.audio->volume = x.get<float>();
+      if (k == "volume") e.audio->volume = loadReal(x);
       if (k == "loop") e.audio->loop = x.get<bool>();
       if (k == "mute") e.audio->mute = x.get<bool>();
       if (k == "playOnAwake") e.audio->playOnAwake = x.get<bool>();
@@ -261,8 +282,8 @@ class Loader {
     e.light = std::make_unique<Light>();
     keys(file, at, v, {"color", "intensity", "range", "enabled"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "color") e.light->color = color(file, p, x);
-      if (k == "intensity") e.light->intensity = x.get<float>();
-      if (k == "range") e.light->range = x.get<float>();
+      if (k == "intensity") e.light->intensity = loadReal(x);
+      if (k == "range") e.light->range = loadReal(x);
       if (k == "enabled") e.light->enabled = x.get<bool>();
     });
   }
@@ -284,8 +305,8 @@ class Loader {
     keys(file, at, v, {"from", "to", "time", "ease", "pingPong", "enabled"}, [&](const std::string& k, const json& x, const std::string& p) {
       if (k == "from") e.scaleTween->from = vec(file, p, x);
       if (k == "to") e.scaleTween->to = vec(file, p, x);
-      if (k == "time") e.scaleTween->time = x.get<float>();
-      if (k == "ease") e.scaleTween->ease = x.get<int>();
+      if (k == "time") e.scaleTween->time = loadReal(x);
+      if (k == "ease") e.scaleTween->ease = loadWhole(x);
       if (k == "pingPong") e.scaleTween->pingPong = x.get<bool>();
       if (k == "enabled") e.scaleTween->enabled = x.get<bool>();
     });
@@ -302,8 +323,8 @@ class Loader {
       if (k == "size") p.size = flat(place, x);
       if (k == "center") p.center = flat(place, x);
       if (k == "clipOffset") p.clipOffset = flat(place, x);
-      if (k == "pageWidth") p.pageWidth = x.get<float>();
-      if (k == "pages") p.pages = x.get<int>();
+      if (k == "pageWidth") p.pageWidth = loadReal(x);
+      if (k == "pages") p.pages = loadWhole(x);
     });
     if (!(p.pageWidth > 0) || p.pages < 1) throw SceneDataError(file, at, "a scroll panel needs a pageWidth above 0 and at least one page");
   }
@@ -336,8 +357,13 @@ class Loader {
 void loadSceneData(const std::string& dataDir, const CatalogueEntry& entry, Scene& scene) {
   Loader loader(dataDir, scene);
   loader.loadFile(entry.file);
-  loader.resolveFields();
-  loader.applyOverrides("scene catalogue entry '" + entry.name + "'", entry.overrides);
+  loader.finish(entry);
+}
+
+void loadSceneText(const std::string& dataDir, const CatalogueEntry& entry, const std::string& text, Scene& scene) {
+  Loader loader(dataDir, scene);
+  loader.loadText(entry.file, text);
+  loader.finish(entry);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/core/script.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -33,18 +34,31 @@ std::string describe(const Json& j) {
 
 double tidy(float v) { return std::round(static_cast<double>(v) * 1e5) / 1e5; }
 
+int loadWhole(const Json& j) {
+  if (!j.is_number_integer()) throw DataError("", "expected a whole number, got " + describe(j));
+  if (j < std::numeric_limits<int>::min() || j > std::numeric_limits<int>::max()) throw DataError("", "a whole number out of range: " + describe(j));
+  return j.get<int>();
+}
+
+float loadReal(const Json& j) {
+  if (!j.is_number()) throw DataError("", "expected a number, got " + describe(j));
+  const double v = j.get<double>();
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw DataError("", "a number out of range: " + describe(j));
+  return static_cast<float>(v);
+}
+
 Vec3 loadVec3(const Json& j) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) throw DataError("", "expected [x, y] or [x, y, z], got " + describe(j));
   for (auto& c : j)
     if (!c.is_number()) throw DataError("", "expected numbers, got " + describe(j));
-  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+  return {loadReal(j[0]), loadReal(j[1]), j.size() == 3 ? loadReal(j[2]) : 0.0f};
 }
 
 Rgba loadRgba(const Json& j) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) throw DataError("", "expected [r, g, b] or [r, g, b, a], got " + describe(j));
   for (auto& c : j)
     if (!c.is_number()) throw DataError("", "expected numbers, got " + describe(j));
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  return {loadReal(j[0]), loadReal(j[1]), loadReal(j[2]), j.size() == 4 ? loadReal(j[3]) : 1.0f};
 }
 
 Json dumpEntityName(EntityRef e) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
@@ -26,25 +27,31 @@ bool Localisation::load(const std::string& dir, std::string& error) {
       continue;
     }
     std::ifstream in(file, std::ios::binary);
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      error += (error.empty() ? "" : "; ") + file + ": not a JSON object of key to text";
-      continue;
-    }
-    std::map<std::string, std::string> texts;
-    bool good = true;
-    for (auto& [k, v] : j.items()) {
-      if (!v.is_string()) {
-        error += (error.empty() ? "" : "; ") + file + ": the key '" + k + "' holds no text";
-        good = false;
-        break;
-      }
-      texts[k] = v.get<std::string>();
-    }
-    if (good) languages_[entry.path().stem().string()] = std::move(texts);
+    std::ostringstream text;
+    text << in.rdbuf();
+    loadLanguage(entry.path().stem().string(), text.str(), file, error);
   }
   if (current_.empty() || !knows(current_)) current_ = knows("en") ? "en" : "";
   return error.empty();
+}
+
+bool Localisation::loadLanguage(const std::string& code, const std::string& text, const std::string& file, std::string& error) {
+  auto fault = [&](const std::string& why) {
+    error += (error.empty() ? "" : "; ") + file + ": " + why;
+    return false;
+  };
+  nlohmann::json j;
+  std::size_t byte = 0;
+  std::string why;
+  if (!parseDataText(text, j, byte, why)) return fault("at byte " + std::to_string(byte) + ": not valid JSON (" + why + ")");
+  if (!j.is_object()) return fault("not a JSON object of key to text");
+  std::map<std::string, std::string> texts;
+  for (auto& [k, v] : j.items()) {
+    if (!v.is_string()) return fault("the key '" + printable(k) + "' holds no text");
+    texts[k] = v.get<std::string>();
+  }
+  languages_[code] = std::move(texts);
+  return true;
 }
 
 void Localisation::setCurrentLanguage(const std::string& code) {

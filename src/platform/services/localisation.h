@@ -13,6 +13,9 @@ class Localisation {
   // value is skipped with a message naming the file and the fault; the others load.
   // The current language is then "en" when that file exists.
   bool load(const std::string& dir, std::string& error);
+  // One language from its file's text: false, with the fault (naming `file`) added to
+  // `error`, when the text is not an object of key to text; the language is then not known.
+  bool loadLanguage(const std::string& code, const std::string& text, const std::string& file, std::string& error);
   // A code with no file leaves the current language as it is (and is logged once).
   void setCurrentLanguage(const std::string& code);
   const std::string& currentLanguage() const { return current_; }

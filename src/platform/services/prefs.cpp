@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/data_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -38,8 +39,18 @@ bool Prefs::readFile(const std::string& path, std::string& problem) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  return readText(ss.str(), path, problem);
+}
+
+bool Prefs::readText(const std::string& text, const std::string& path, std::string& problem) {
+  nlohmann::json j;
+  std::size_t byte = 0;
+  std::string why;
+  if (!parseDataText(text, j, byte, why)) {
+    problem = "is not valid JSON (at byte " + std::to_string(byte) + ": " + why + ")";
+    return false;
+  }
+  if (!j.is_object()) {
     problem = "is not a JSON object";
     return false;
   }
@@ -157,11 +168,15 @@ void Prefs::setString(const std::string& key, const std::string& value) {
   save();
 }
 
+std::string Prefs::text() const {
+  nlohmann::json j = unreadable_;
+  for (const auto& kv : values_) std::visit([&](const auto& x) { j[kv.first] = x; }, kv.second);
+  return j.dump(2) + "\n";
+}
+
 void Prefs::save() {
   if (file_.empty()) return;
-  nlohmann::json j = unreadable_;
-  for (auto& [k, v] : values_) std::visit([&](const auto& x) { j[k] = x; }, v);
-  std::string text = j.dump(2) + "\n";
+  const std::string text = this->text();
   // Each writer has a temporary file of its own: two copies of the game saving at once
   // never write into each other's file; the last complete write wins.
   static unsigned counter = 0;

@@ -25,6 +25,11 @@ class Prefs {
   const std::string& file() const { return file_; }
   // The user's data folder for the game (XDG_DATA_HOME or ~/.local/share).
   static std::string defaultDir();
+  // Takes the values of a preference file's text (the log names `path`); false, with the
+  // problem, when it is not a JSON object: the values are then as they were.
+  bool readText(const std::string& text, const std::string& path, std::string& problem);
+  // The file's text for the values held, with those the store cannot read kept.
+  std::string text() const;
 
  private:
   bool readFile(const std::string& path, std::string& problem);

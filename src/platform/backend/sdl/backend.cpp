@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/data_file.h"
 
 namespace engine::sdl {
 namespace {
@@ -170,24 +173,36 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     const float ppu = set.value("pixels_per_unit", 100.0f);
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
     for (const auto& name : set.at("atlases")) {
-      paths.push_back(assetsDir + "/" + name.get<std::string>());
+      const std::string file = name.get<std::string>();
+      const std::string path = assetsDir + "/" + file;
+      // Looked at before decoding: a FIFO or a device would wait or read without end, and a
+      // name with a NUL in it would open a shorter one.
+      if (!isFileName(file)) return fail("an atlas name that is no file name: " + printable(file));
+      if (std::string why = notADataFile(path); !why.empty()) return fail(path + ": " + why);
+      paths.push_back(path);
       SDL_Point size{0, 0};
-      if (!pageSize(paths.back(), size.x, size.y)) return fail(paths.back() + ": not a PNG or QOI picture");
+      if (!pageSize(path, size.x, size.y)) return fail(path + ": not a PNG or QOI picture");
       sizes.push_back(size);
     }
     const auto& list = set.at("sprites");
     sprites_.reserve(list.size());
     spriteIndex_.reserve(list.size());
+    // Whole numbers in range only: a fraction or a huge number would not convert.
+    auto whole = [](const nlohmann::json& v, long long most) { return v.is_number_integer() && v >= 0 && v <= most; };
     for (const auto& [name, s] : list.items()) {
+      const std::string where = printable(name) + ": ";
+      if (!whole(s.at("atlas"), static_cast<long long>(paths.size()) - 1)) return fail(where + "no atlas " + s.at("atlas").dump());
+      for (const char* key : {"x", "y", "w", "h"})
+        if (!whole(s.at(key), std::numeric_limits<int>::max())) return fail(where + key + " is not a whole number of pixels");
       Sprite sprite{s.at("atlas").get<std::uint32_t>(),
                     {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
                      s.at("h").get<int>()},
                     s.value("ppu", ppu), s.value("opaque", false)};
-      if (sprite.atlas >= paths.size()) return fail(name + ": no atlas " + std::to_string(sprite.atlas));
+      if (!(sprite.pixelsPerUnit > 0)) return fail(where + "ppu must be positive");
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
-      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > size.x || r.y + r.h > size.y) {
-        return fail(name + ": rectangle outside its atlas");
+      if (r.w == 0 || r.h == 0 || static_cast<long long>(r.x) + r.w > size.x || static_cast<long long>(r.y) + r.h > size.y) {
+        return fail(where + "rectangle outside its atlas");
       }
       spriteIndex_.emplace(name, static_cast<std::uint32_t>(sprites_.size()));
       sprites_.push_back(sprite);

@@ -1,0 +1,10 @@
+# -DHOSPITAL_FUZZ=ON (clang only): the whole build is instrumented for libFuzzer, with the
+# address and undefined-behaviour sanitizers, and the targets in fuzz/ are built.
+option(HOSPITAL_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+if(HOSPITAL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HOSPITAL_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,17 @@
+// The input file: a refusal names the file and the line; what is taken stays within a day.
+#include "app/input_script.h"
+#include "refusal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string file = "fuzz/input.txt";
+  std::string error;
+  auto events = parseInputScript(fuzz::text(data, size), file, error);
+  if (!events) {
+    fuzz::refusalNamesTheFile(error, file + ":");
+    return 0;
+  }
+  const long long lastFrame = frameAt(kLargestRunSeconds);
+  for (const InputEvent& e : *events)
+    if (e.frame < 0 || e.frames < 0 || e.frame + e.frames > lastFrame) fuzz::fail("an event outside the longest run: frame " + std::to_string(e.frame));
+  return 0;
+}
