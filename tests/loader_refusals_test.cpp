@@ -85,6 +85,8 @@ TEST(CommandLine, ARefusedArgumentIsQuotedOnOneLine) {
   EXPECT_EQ(error, "--seed takes a whole number from 0 to 4294967295, not '1\\x0ax'");
   EXPECT_FALSE(parseOptions({std::string("--x\0y", 5)}, error));
   EXPECT_EQ(error, "unknown option '--x\\x00y'");
+  EXPECT_FALSE(parseOptions({"--pace", "slow\n"}, error));
+  EXPECT_EQ(error, "--pace takes expert or casual, not 'slow\\x0a'");
 }
 
 }  // namespace

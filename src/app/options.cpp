@@ -54,7 +54,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--pace") {
       if (!value(o.pace)) return std::nullopt;
       if (!Autoplayer::paceNamed(o.pace)) {
-        error = "--pace takes expert or casual, not '" + o.pace + "'";
+        error = "--pace takes expert or casual, not '" + engine::printable(o.pace) + "'";
         return std::nullopt;
       }
       o.autoplay = true;
