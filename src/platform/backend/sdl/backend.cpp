@@ -214,7 +214,7 @@ bool Backend::upload(std::uint32_t page, std::string& error) {
   if (d.surface) {
     p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
     // The renderer holds its own copy: the decoded pixels go at once.
-    SDL_FreeSurface(d.surface);
+    loader_->giveBack(d.surface);
     if (!p.texture) d.error = "atlas page " + std::to_string(page) + ": " + SDL_GetError();
   }
   if (!p.texture) {
