@@ -162,13 +162,36 @@ TEST(AtlasLoader, HandsOverEachPageOnceInWhateverOrderTheyAreAskedFor) {
     engine::sdl::AtlasLoader::Decoded d = loader.take(i);
     ASSERT_NE(d.surface, nullptr) << d.error;
     EXPECT_EQ(d.surface->w, widths[i]) << "page " << i;
-    SDL_FreeSurface(d.surface);
+    loader.giveBack(d.surface);
     EXPECT_FALSE(loader.ready(i)) << "page " << i << " is handed over once";
   }
   EXPECT_EQ(loader.take(0).surface, nullptr);
   engine::sdl::AtlasLoader::Decoded missing = loader.take(3);
   EXPECT_EQ(missing.surface, nullptr);
   EXPECT_NE(missing.error.find("missing.png"), std::string::npos) << missing.error;
+}
+
+TEST(AtlasLoader, APageAskedForComesWhileAnotherIsStillHeldAndTheRestFollowOnceGivenBack) {
+  sdltest::useDummyDrivers();
+  sdltest::TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    paths.push_back(dir.file("page" + std::to_string(i) + ".png"));
+    writePng(paths.back(), 10 + i, 5, 0xFF336699);
+  }
+  engine::sdl::AtlasLoader loader(paths);
+  engine::sdl::AtlasLoader::Decoded held = loader.take(0);
+  ASSERT_NE(held.surface, nullptr) << held.error;
+  // The thread waits for page 0's pixels, but not when the taker asks for a page itself.
+  engine::sdl::AtlasLoader::Decoded asked = loader.take(2);
+  ASSERT_NE(asked.surface, nullptr) << asked.error;
+  EXPECT_EQ(asked.surface->w, 12);
+  loader.giveBack(asked.surface);
+  loader.giveBack(held.surface);
+  engine::sdl::AtlasLoader::Decoded last = loader.take(1);
+  ASSERT_NE(last.surface, nullptr) << last.error;
+  EXPECT_EQ(last.surface->w, 11);
+  loader.giveBack(last.surface);
 }
 
 }  // namespace

@@ -379,6 +379,45 @@ TEST_F(Render, TextIsAlignedOnItsAnchorInEveryScript) {
   }
 }
 
+TEST_F(Render, ALabelOffThePictureIsNotMadeButOneAtItsEdgeShows) {
+  // The picture is 2 UI units tall, centred; a 0.2 unit line at y 1.05 straddles its top.
+  struct Case {
+    const char* name;
+    float y;
+    const char* text;
+    float wrap;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"above", 1.5f, "Pharmacy", 0, false},
+      {"below", -1.5f, "薬局です", 0, false},
+      {"straddling the top", 1.05f, "Pharmacy", 0, true},
+      {"straddling the bottom", -1.05f, "Pharmacy", 0, true},
+      {"three lines reaching down from above", 1.25f, "One\nTwo\nThree", 0, true},
+      {"wrapped lines reaching up from below", -1.25f, "Do you want to exit the game now?", 0.4f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto backend = open(1280, 720);
+    ASSERT_TRUE(backend);
+    RenderList list;
+    list.clearColor = Rgba{0, 0, 0, 1};
+    DrawText t;
+    t.text = c.text;
+    t.language = "en";
+    t.size = 0.2f;
+    t.y = c.y;
+    t.wrapWidth = c.wrap;
+    list.uiTexts.push_back(t);
+    std::string error;
+    const std::string png = dir_.file("edge.png");
+    ASSERT_TRUE(backend->renderToPng(list, png, error)) << error;
+    sdltest::Picture pic(png);
+    EXPECT_EQ(inkOf(pic).count > 0, c.shows);
+    EXPECT_EQ(backend->textCacheSize() > 0, c.shows);
+  }
+}
+
 TEST_F(Render, AClockLabelDoesNotGrowTheTextCache) {
   auto backend = open(1280, 720);
   ASSERT_TRUE(backend);

@@ -56,6 +56,7 @@ AtlasLoader::~AtlasLoader() {
 std::size_t AtlasLoader::nextToDecode() const {
   const std::size_t none = paths_.size();
   if (wanted_ < none && slots_[wanted_].state == Slot::Waiting) return wanted_;
+  if (held_ > 0) return none;  // a page being uploaded and a decoded one would be two at once
   for (const Slot& s : slots_)
     if (s.state == Slot::Done) return none;  // one page ahead at most
   for (std::size_t i = 0; i < slots_.size(); ++i)
@@ -95,7 +96,9 @@ AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {
   if (i >= slots_.size() || slots_[i].state == Slot::Taken) return {nullptr, "atlas page " + std::to_string(i) + " taken twice"};
   if (!thread_) {
     slots_[i].state = Slot::Taken;
-    return decode(paths_[i]);
+    Decoded d = decode(paths_[i]);
+    if (d.surface) ++held_;
+    return d;
   }
   if (slots_[i].state == Slot::Waiting) {
     wanted_ = i;
@@ -104,9 +107,19 @@ AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {
   changed_.wait(lock, [&] { return slots_[i].state == Slot::Done; });
   Decoded d = std::move(slots_[i].decoded);
   slots_[i].state = Slot::Taken;
+  if (d.surface) ++held_;
   if (wanted_ == i) wanted_ = paths_.size();
   changed_.notify_all();
   return d;
+}
+
+void AtlasLoader::giveBack(SDL_Surface* surface) {
+  SDL_FreeSurface(surface);
+  {
+    std::lock_guard lock(mutex_);
+    --held_;
+  }
+  changed_.notify_all();
 }
 
 bool AtlasLoader::ready(std::size_t i) {

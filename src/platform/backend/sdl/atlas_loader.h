@@ -1,8 +1,9 @@
 #pragma once
 // Decodes atlas pages (PNG, or QOI for those named .qoi) on a thread of its own, in order,
 // and hands each over once. It runs
-// at most one page ahead of what has been taken, so decoded pixels never pile up: the
-// renderer uploads a page and frees its pixels before the next is decoded.
+// at most one page ahead of what has been taken, and waits while the taker still holds
+// a page's pixels, so decoded pixels never pile up: the renderer uploads a page and gives
+// its pixels back before the next is decoded.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -20,7 +21,7 @@ bool pageSize(const std::string& path, int& w, int& h);
 class AtlasLoader {
  public:
   struct Decoded {
-    SDL_Surface* surface = nullptr;  // the taker frees it
+    SDL_Surface* surface = nullptr;  // the taker hands it to giveBack()
     std::string error;               // when there is no surface
   };
 
@@ -32,6 +33,8 @@ class AtlasLoader {
   // Page i, decoded; waits for it. Pages are taken in any order, each once; the thread
   // decodes a page asked for before the others.
   Decoded take(std::size_t i);
+  // Frees a surface that take() handed over, once its pixels are no longer needed.
+  void giveBack(SDL_Surface* surface);
   // Page i is decoded and not yet taken.
   bool ready(std::size_t i);
 
@@ -47,6 +50,7 @@ class AtlasLoader {
   std::vector<std::string> paths_;
   std::vector<Slot> slots_;
   std::size_t wanted_;  // a page a taker waits for, or paths_.size()
+  int held_ = 0;  // pages whose pixels the taker has not given back
   bool stopping_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -229,7 +229,7 @@ bool Backend::upload(std::uint32_t page, std::string& error) {
   if (d.surface) {
     p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
     // The renderer holds its own copy: the decoded pixels go at once.
-    SDL_FreeSurface(d.surface);
+    loader_->giveBack(d.surface);
     if (!p.texture) d.error = "atlas page " + std::to_string(page) + ": " + SDL_GetError();
   }
   if (!p.texture) {
@@ -501,11 +501,17 @@ void Backend::drawText(const DrawText& t, const Frame& f) {
   const float unit = world ? f.worldPx : f.uiPx;
   const float linePx = t.size * unit;
   if (linePx < 1) return;
+  const float ax = f.box.w / 2 + (world ? t.x - f.camX : t.x) * unit;
+  const float ay = f.box.h / 2 - (world ? t.y - f.camY : t.y) * unit;
+  // A label wholly above or below the picture (a panel waiting off it) is not drawn, so
+  // its fonts and texture are not made until it comes in. A wrapped label has at most a
+  // line a byte; marks may stand a line beyond their box.
+  const std::size_t mostLines = t.wrapWidth > 0 ? t.text.size() : 1 + std::count(t.text.begin(), t.text.end(), '\n');
+  const float reach = (static_cast<float>(mostLines) / 2 + 1) * linePx;
+  if (ay + reach < 0 || ay - reach > f.box.h) return;
   // Rendered at the output's own pixel size, so text stays sharp in any window.
   const int pointSize = fonts_->pointSizeForLineHeight(linePx);
   const TextCache::Label& label = text_->get(t.text, t.language, pointSize, t.bold, static_cast<int>(t.wrapWidth * unit));
-  const float ax = f.box.w / 2 + (world ? t.x - f.camX : t.x) * unit;
-  const float ay = f.box.h / 2 - (world ? t.y - f.camY : t.y) * unit;
   // The anchor is the middle of the block of lines, each line box `size` tall; baselines
   // follow from the Latin font so labels in any script line up alike.
   const float baselineInBox = linePx * (fonts_->baselineFraction() - 0.5f);

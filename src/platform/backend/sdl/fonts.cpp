@@ -11,8 +11,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::size_t kMaxOpenFonts = 24;
-
 const char* familyOf(FontFace face) {
   switch (face) {
     case FontFace::Latin: return "Noto Sans";
@@ -91,8 +89,10 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (Open& o : open_) TTF_CloseFont(o.font);
-  open_.clear();
+  for (TTF_Font*& font : fonts_) {
+    if (font) TTF_CloseFont(font);
+    font = nullptr;
+  }
   if (ttfReady_) TTF_Quit();
 }
 
@@ -110,18 +110,14 @@ const FontFile* FontLibrary::file(FontFace face, bool bold) {
   return state_[slot] == 1 ? &files_[slot] : nullptr;
 }
 
-TTF_Font* FontLibrary::openExact(FontFace face, bool bold, int pointSize) {
+TTF_Font* FontLibrary::open(FontFace face, bool bold) {
   if (!ttfReady_) return nullptr;
-  const auto slot = static_cast<std::uint8_t>(static_cast<int>(face) * 2 + (bold ? 1 : 0));
-  for (Open& o : open_) {
-    if (o.slot == slot && o.pointSize == pointSize) {
-      o.lastUse = ++useCounter_;
-      return o.font;
-    }
-  }
+  const int slot = static_cast<int>(face) * 2 + (bold ? 1 : 0);
+  if (fonts_[slot]) return fonts_[slot];
   const FontFile* f = file(face, bold);
   if (!f) return nullptr;
-  TTF_Font* font = TTF_OpenFontIndex(f->path.c_str(), pointSize, f->index);
+  constexpr int kFirstSize = 32;  // any size: sized() sets the one asked for
+  TTF_Font* font = TTF_OpenFontIndex(f->path.c_str(), kFirstSize, f->index);
   if (!font) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "text: cannot open %s: %s", f->path.c_str(),
                 TTF_GetError());
@@ -130,36 +126,47 @@ TTF_Font* FontLibrary::openExact(FontFace face, bool bold, int pointSize) {
   }
   if (f->syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (open_.size() >= kMaxOpenFonts) {
-    auto oldest = std::min_element(open_.begin(), open_.end(), [](const Open& a, const Open& b) {
-      return a.lastUse < b.lastUse;
-    });
-    TTF_CloseFont(oldest->font);
-    open_.erase(oldest);
+  fonts_[slot] = font;
+  sizes_[slot] = kFirstSize;
+  return font;
+}
+
+TTF_Font* FontLibrary::sized(FontFace face, bool bold, int pointSize) {
+  TTF_Font* font = open(face, bold);
+  if (!font) return nullptr;
+  const int slot = static_cast<int>(face) * 2 + (bold ? 1 : 0);
+  if (sizes_[slot] != pointSize) {
+    // Resizing drops the glyphs SDL_ttf keeps for the old size; labels are kept as
+    // textures, so a face seldom changes size while one label is drawn.
+    if (TTF_SetFontSize(font, pointSize) != 0) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "text: cannot size %s to %d: %s",
+                  files_[slot].path.c_str(), pointSize, TTF_GetError());
+      return nullptr;
+    }
+    sizes_[slot] = pointSize;
   }
-  open_.push_back({slot, pointSize, font, ++useCounter_});
   return font;
 }
 
 TTF_Font* FontLibrary::get(FontFace face, bool bold, int pointSize) {
   pointSize = std::clamp(pointSize, 1, 512);
-  if (TTF_Font* f = openExact(face, bold, pointSize)) return f;
+  if (TTF_Font* f = sized(face, bold, pointSize)) return f;
   if (bold) {
-    if (TTF_Font* f = openExact(face, false, pointSize)) return f;
+    if (TTF_Font* f = sized(face, false, pointSize)) return f;
   }
   if (face != FontFace::Latin) return get(FontFace::Latin, bold, pointSize);
   return nullptr;
 }
 
 bool FontLibrary::covers(FontFace face, char32_t c) {
-  // Coverage does not depend on size; any open size of the face answers.
-  TTF_Font* font = openExact(face, false, 32);
+  // Coverage does not depend on size, so the face answers at whatever size it has.
+  TTF_Font* font = open(face, false);
   return font && TTF_GlyphIsProvided32(font, c) != 0;
 }
 
 void FontLibrary::measureLatin() {
   constexpr int kProbe = 100;
-  TTF_Font* probe = openExact(FontFace::Latin, false, kProbe);
+  TTF_Font* probe = sized(FontFace::Latin, false, kProbe);
   lineHeightPerEm_ = 1.36f;
   if (probe && TTF_FontHeight(probe) > 0) {
     lineHeightPerEm_ = static_cast<float>(TTF_FontHeight(probe)) / kProbe;

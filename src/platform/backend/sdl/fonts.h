@@ -1,11 +1,10 @@
 #pragma once
-// System fonts found through fontconfig, opened per face and pixel size on demand.
+// System fonts found through fontconfig, each face opened once and resized on demand.
 #include <SDL_ttf.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/backend/sdl/script_runs.h"
 
@@ -29,7 +28,9 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font drawing `face` with an em of `pointSize` pixels, or the Latin font when
-  // the system lacks that face, or null when there is no usable font at all.
+  // the system lacks that face, or null when there is no usable font at all. A face is
+  // one font whatever its size: the pointer stays the same, and it draws at the size of
+  // the latest call for that face, so use it before asking for another size.
   TTF_Font* get(FontFace face, bool bold, int pointSize);
   bool covers(FontFace face, char32_t c);
 
@@ -42,19 +43,18 @@ class FontLibrary {
   float baselineFraction();
 
  private:
-  struct Open {
-    std::uint8_t slot;  // face * 2 + bold
-    int pointSize;
-    TTF_Font* font;
-    std::uint64_t lastUse;
-  };
+  // One open font per face and weight (slot face * 2 + bold). A face's tables, its
+  // FreeType face and its HarfBuzz font are the bulk of what a font holds, and they do
+  // not depend on the size, so sizes share them.
+  static constexpr int kSlots = kFontFaceCount * 2;
   const FontFile* file(FontFace face, bool bold);
-  TTF_Font* openExact(FontFace face, bool bold, int pointSize);
+  TTF_Font* open(FontFace face, bool bold);
+  TTF_Font* sized(FontFace face, bool bold, int pointSize);
 
-  std::array<FontFile, kFontFaceCount * 2> files_;
-  std::array<std::uint8_t, kFontFaceCount * 2> state_{};  // 0 unknown, 1 found, 2 missing
-  std::vector<Open> open_;
-  std::uint64_t useCounter_ = 0;
+  std::array<FontFile, kSlots> files_;
+  std::array<std::uint8_t, kSlots> state_{};  // 0 unknown, 1 found, 2 missing
+  std::array<TTF_Font*, kSlots> fonts_{};
+  std::array<int, kSlots> sizes_{};
   void measureLatin();
   float lineHeightPerEm_ = 0;
   float baselineFraction_ = 0.785f;
