@@ -201,7 +201,10 @@ void nurse::RefreshSprite() {
   eventaryshow& slots = *shown;
   for (int i = 0; i < _MaxInventorySize; ++i) {
     size_t k = static_cast<size_t>(i);
-    mysprite = k < Eventrylist.size() ? Eventrylist[k]->sprite->sprite : std::string();
+    if (k < Eventrylist.size())
+      mysprite = Eventrylist[k]->sprite->sprite;
+    else
+      mysprite.clear();
     slots.ImageEventrylist.at(k)->sprite->sprite = mysprite;
   }
 }

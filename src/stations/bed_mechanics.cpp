@@ -5,6 +5,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
+#include "mission/looks.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
@@ -98,7 +99,7 @@ void BedMechanics::lieDown(BedMechanics& bed, EntityRef p) {
   p->sprite->flipX = bed.rules_.flipWhileLying;
   p->animator->enabled = false;
   p->setPosition(bed.rules_.lyingPosition);
-  p->sprite->sprite = "sleep/sleep_" + std::to_string(idOf(*p));
+  p->sprite->sprite = looks::numbered(looks::kAsleep, idOf(*p));
   bed.owner_->startSequence(bed.drawNeed());
 }
 

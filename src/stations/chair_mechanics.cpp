@@ -48,7 +48,7 @@ void ChairMechanics::tapHandling() {
   if (!seats(m)) return;
 
   m.moveState = 1;
-  logDebug(std::string(rules_.entityName) + ": patient accepted, moveState 1");
+  logDebug(acceptedLine_);
   *f_.tapLock = true;
   *f_.free = false;
   // A restart empties the chair list at once, while this scene plays out its frame: the

@@ -1,8 +1,9 @@
 #include "platform/core/animation.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <map>
 
 #include "platform/core/data_file.h"
 #include "platform/core/components.h"
@@ -28,6 +29,7 @@ bool AnimationLibrary::load(const std::string& manifestPath, std::string& error)
   try {
     nlohmann::json j = nlohmann::json::parse(in);
     sets_.clear();
+    longestFrame_ = 0;
     for (auto& [path, jset] : j.at("animations").items()) {
       AnimationSet set;
       std::unordered_map<std::string, int> index;
@@ -37,6 +39,7 @@ bool AnimationLibrary::load(const std::string& manifestPath, std::string& error)
         st.frames = js.at("frames").get<std::vector<std::string>>();
         st.fps = js.value("fps", 10.0f);
         st.loop = js.value("loop", true);
+        for (const std::string& f : st.frames) longestFrame_ = std::max(longestFrame_, f.size());
         index[name] = static_cast<int>(set.states.size());
         set.states.push_back(std::move(st));
       }
@@ -54,18 +57,33 @@ bool AnimationLibrary::load(const std::string& manifestPath, std::string& error)
   return true;
 }
 
-const AnimationSet* AnimationLibrary::find(const std::string& path) const {
+const AnimationLibrary::Sets::value_type* AnimationLibrary::entry(std::string_view path) const {
   auto it = sets_.find(path);
-  return it == sets_.end() ? nullptr : &it->second;
+  return it == sets_.end() ? nullptr : &*it;
 }
 
-void Animator::setController(const std::string& path) {
-  if (path == path_) return;
-  path_ = path;
-  set_ = animationLibrary().find(path);
-  if (!set_ && !animationLibrary().empty()) {
-    static std::set<std::string> reported;
-    if (reported.insert(path).second) logInfo("animation set '" + path + "' is not in the art manifest");
+const AnimationSet* AnimationLibrary::find(std::string_view path) const {
+  const Sets::value_type* e = entry(path);
+  return e ? &e->second : nullptr;
+}
+
+void Animator::setController(std::string_view path) {
+  if (path == *path_) return;
+  if (const AnimationLibrary::Sets::value_type* e = animationLibrary().entry(path)) {
+    path_ = &e->first;
+    set_ = &e->second;
+  } else {
+    // Names of sets the manifest lacks are kept here, once each, with whether they were
+    // reported (a name asked for before the art was loaded is reported once it is).
+    static std::map<std::string, bool, std::less<>> unknown;
+    auto it = unknown.find(path);
+    if (it == unknown.end()) it = unknown.emplace(std::string(path), false).first;
+    if (!it->second && !animationLibrary().empty()) {
+      it->second = true;
+      logInfo("animation set '" + it->first + "' is not in the art manifest");
+    }
+    path_ = &it->first;
+    set_ = nullptr;
   }
   enter(set_ ? set_->defaultState : -1);
 }
