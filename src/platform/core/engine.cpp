@@ -26,6 +26,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::ma
   error.clear();
   if (!config_.dataDir.empty() && !settings_.load(config_.dataDir + "/settings", {"links"}, error)) logInfo(error);
   setUpAdverts();
+  // Room for a busy frame's taps, delayed steps and removals: the first of them mid-mission
+  // then allocates nothing.
+  constexpr size_t kRoom = 32;
+  queuedTaps_.reserve(kRoom);
+  delayed_.reserve(kRoom);
+  destroys_.reserve(kRoom);
 }
 
 void Engine::setUpAdverts() {
