@@ -137,7 +137,7 @@ void nurse::update() {
 
 void nurse::takeOrders() {
   if (_IsonTreatment || !game().pointerDown()) return;
-  hit = game().pick();
+  game().pick(hit);
   if (!hit) return;
 
   if (StopRepeatMovement)

@@ -61,7 +61,7 @@ void BedMechanics::setUp() {
 
 void BedMechanics::tap() {
   if (!game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   GamePlay& play = GamePlay::instance();
   if (!*f_.hit || f_.hit->name != rules_.entityName || !*f_.free || !play.patientClicked) return;
   // From here the selection is used up, whether or not the bed takes the patient.

@@ -34,7 +34,7 @@ EntityRef ChairMechanics::currentPatient() const { return *f_.free ? EntityRef{}
 
 void ChairMechanics::tapHandling() {
   if (pause::_pause || *f_.tapLock || !game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   if (!*f_.hit || f_.hit->name != rules_.entityName) return;
   GamePlay& gp = GamePlay::instance();
   if (*f_.free && gp.patientClicked) {

@@ -76,7 +76,7 @@ bool RoomDoor::takes(const Move& m) const {
 
 void RoomDoor::tap() {
   if (!game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   if (!*f_.hit || !*f_.free) return;
   if (rules_.entityName ? f_.hit->name != rules_.entityName : f_.hit->tag != rules_.tag) return;
   GamePlay& play = GamePlay::instance();
