@@ -34,6 +34,7 @@ class AnimationLibrary {
   using Sets = std::unordered_map<std::string, AnimationSet, NameHash, std::equal_to<>>;
 
   // Reads the "animations" of an art manifest; returns false with a message on bad data.
+  // Animators point at the sets and their names: it is loaded once, before any scene.
   bool load(const std::string& manifestPath, std::string& error);
   const AnimationSet* find(std::string_view path) const;
   // The set's entry, its name included; none when the manifest lacks it.
