@@ -31,6 +31,10 @@ Session::Session(const SessionOptions& o) {
   config.device = o.device;
   config.deviceLanguage = o.deviceLanguage;
   engine_ = std::make_unique<Engine>(config);
+  // Room for the taps of a busy stretch: the first one mid-mission then allocates nothing.
+  constexpr size_t kTapRoom = 16;
+  batch_.taps.reserve(kTapRoom);
+  pending_.reserve(kTapRoom);
   std::string error;
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
 }
@@ -95,7 +99,7 @@ void Session::frame(const InputBatch& window) {
   // A finger gives one tap a frame; the others wait their turn.
   if (!pending_.empty()) {
     batch.taps.push_back(pending_.front());
-    pending_.pop_front();
+    pending_.erase(pending_.begin());
   }
   strokeOn(batch);
   long long frame = eng.frame();

@@ -85,7 +85,7 @@ class Session {
   std::deque<InputEvent> scheduled_;
   std::vector<InputEvent> next_;
   engine::InputBatch batch_;
-  std::deque<engine::PointerTap> pending_;
+  std::vector<engine::PointerTap> pending_;  // a vector: a deque takes new blocks as it moves on
   std::vector<Stroke> strokes_;
   long long nextStrokeId_ = engine::PointerEvent::kFirstScripted;
   std::ostream* record_ = nullptr;

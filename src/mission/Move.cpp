@@ -2,8 +2,11 @@
 
 #include "mission/GamePlay.h"
 #include "mission/ScorePopup.h"
+#include "mission/looks.h"
 #include "mission/patience_colour.h"
 #include "mission/patients.h"
+#include "mission/walk_chain.h"
+#include "platform/core/animation.h"
 #include "screens/pause.h"
 
 using namespace engine;
@@ -46,9 +49,11 @@ void Move::declare(ScriptDecl<Move>& d) {
 void Move::start() {
   anim = animatorOf(self());
   sptRndr = spriteOf(self());
+  // Room for any frame, so that the walks' frames are copied in place.
+  sptRndr->sprite.reserve(animationLibrary().longestFrame());
   if (bar1) bar1->setActive(false);
   if (bar2) bar2->setActive(false);
-  sideSet_ = "animations/side_" + std::to_string(self().script<patients>()->id);
+  sideSet_ = looks::numbered(chain::kSide, self().script<patients>()->id);
 }
 
 void Move::update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The patient agent and the shared record of a patient's visit: where it is (moveState),
 // where it came from (route flags), what it waits for (treatment flags), its patience.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -38,5 +38,5 @@ class Move : public engine::ScriptOf<Move> {
  private:
   void arriveAtSeat();
   void exitOnce();
-  std::string sideSet_;  // built once: the walk applies it every frame
+  std::string_view sideSet_;  // looked up once: the walk applies it every frame
 };

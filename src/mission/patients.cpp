@@ -2,6 +2,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/looks.h"
 
 using namespace engine;
 
@@ -18,5 +19,5 @@ void patients::onTap() {
 
 void patients::SeatSpriteControl() {
   if (id < 1 || id > 12) return;
-  self().sprite->sprite = "single/seat_" + std::to_string(id);
+  self().sprite->sprite = looks::numbered(looks::kSeated, id);
 }

@@ -3,8 +3,9 @@
 // it a tag and starts a path move whose end runs the next row's step on the owner. The
 // stations and the nurse declare every row as a named step (ScriptDecl::step with a row) and
 // run it with chain::walk; a step that does more than walk names a small extra function.
-#include <string>
+#include <string_view>
 
+#include "mission/looks.h"
 #include "mission/patients.h"
 #include "platform/platform.h"
 
@@ -35,9 +36,9 @@ struct Leg {
 };
 
 // The set `look` as `walker` wears it: a patient's is numbered by its character.
-inline std::string lookOf(const engine::Entity& walker, const char* look) {
+inline std::string_view lookOf(const engine::Entity& walker, const char* look) {
   const patients* p = walker.script<patients>();
-  return p ? look + std::to_string(p->id) : std::string(look);
+  return p ? std::string_view(looks::numbered(look, p->id)) : std::string_view(look);
 }
 
 // Runs one row on `walker`; the move's end runs `leg.next` on `station`.

@@ -103,6 +103,19 @@ void nurse::start() {
   animNurse->setController("idle pose_0");
   _MaxInventorySize = 3;
   myaudio = audioOf(*find("hospital bg"));
+  makeRoom();
+}
+
+// Room for a full bag and for any tool's picture in the slots, so that collecting a tool
+// copies it in place.
+void nurse::makeRoom() {
+  Eventrylist.reserve(static_cast<size_t>(_MaxInventorySize));
+  size_t longest = 0;
+  for (const Equipment& e : kEquipment)
+    if (EntityRef tool = this->*e.field; tool && tool->sprite) longest = std::max(longest, tool->sprite->sprite.size());
+  mysprite.reserve(longest);
+  for (const char* slot : kSlots)
+    if (EntityRef s = find(slot); s && s->sprite) s->sprite->sprite.reserve(longest);
 }
 
 void nurse::update() {
@@ -124,7 +137,7 @@ void nurse::update() {
 
 void nurse::takeOrders() {
   if (_IsonTreatment || !game().pointerDown()) return;
-  hit = game().pick();
+  game().pick(hit);
   if (!hit) return;
 
   if (StopRepeatMovement)
@@ -201,7 +214,10 @@ void nurse::RefreshSprite() {
   eventaryshow& slots = *shown;
   for (int i = 0; i < _MaxInventorySize; ++i) {
     size_t k = static_cast<size_t>(i);
-    mysprite = k < Eventrylist.size() ? Eventrylist[k]->sprite->sprite : std::string();
+    if (k < Eventrylist.size())
+      mysprite = Eventrylist[k]->sprite->sprite;
+    else
+      mysprite.clear();
     slots.ImageEventrylist.at(k)->sprite->sprite = mysprite;
   }
 }

@@ -77,4 +77,5 @@ class nurse : public engine::ScriptOf<nurse> {
   void walk(const chain::Leg<nurse>& leg);
   void arrive(const Arrival& arrival);
   void takeOrders();
+  void makeRoom();
 };

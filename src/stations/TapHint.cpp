@@ -48,7 +48,10 @@ Task TapHint::watchSelection() {
 }
 
 void TapHint::update() {
-  if (selected_ && !wouldTake_ && game().pointerDown() && game().pick().entity == entity()) RefusalCue::at(entity());
+  if (selected_ && !wouldTake_ && game().pointerDown()) {
+    game().pick(hit_);
+    if (hit_.entity == entity()) RefusalCue::at(entity());
+  }
   const Move* m = selectedRecord();
   breathing_.apply(self(), m && stationTakes(self(), *m), amount);
 }

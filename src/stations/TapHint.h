@@ -21,6 +21,7 @@ class TapHint : public engine::ScriptOf<TapHint> {
   // so the answer does not depend on the order of the scripts' hooks.
   engine::Task watchSelection();
   Breathing breathing_;
+  engine::PickHit hit_;  // kept, so that its names keep their room from tap to tap
   bool selected_ = false, wouldTake_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
+#include "mission/looks.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
@@ -60,7 +61,7 @@ void BedMechanics::setUp() {
 
 void BedMechanics::tap() {
   if (!game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   GamePlay& play = GamePlay::instance();
   if (!*f_.hit || f_.hit->name != rules_.entityName || !*f_.free || !play.patientClicked) return;
   // From here the selection is used up, whether or not the bed takes the patient.
@@ -98,7 +99,7 @@ void BedMechanics::lieDown(BedMechanics& bed, EntityRef p) {
   p->sprite->flipX = bed.rules_.flipWhileLying;
   p->animator->enabled = false;
   p->setPosition(bed.rules_.lyingPosition);
-  p->sprite->sprite = "sleep/sleep_" + std::to_string(idOf(*p));
+  p->sprite->sprite = looks::numbered(looks::kAsleep, idOf(*p));
   bed.owner_->startSequence(bed.drawNeed());
 }
 

@@ -34,7 +34,7 @@ EntityRef ChairMechanics::currentPatient() const { return *f_.free ? EntityRef{}
 
 void ChairMechanics::tapHandling() {
   if (pause::_pause || *f_.tapLock || !game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   if (!*f_.hit || f_.hit->name != rules_.entityName) return;
   GamePlay& gp = GamePlay::instance();
   if (*f_.free && gp.patientClicked) {
@@ -48,7 +48,7 @@ void ChairMechanics::tapHandling() {
   if (!seats(m)) return;
 
   m.moveState = 1;
-  logDebug(std::string(rules_.entityName) + ": patient accepted, moveState 1");
+  logDebug(acceptedLine_);
   *f_.tapLock = true;
   *f_.free = false;
   // A restart empties the chair list at once, while this scene plays out its frame: the

@@ -4,6 +4,7 @@
 // past the pharmacy. Each chair keeps its own fields under its own names and hands them
 // here, together with the rules in which the chairs differ (ChairRules).
 #include <span>
+#include <string>
 #include <vector>
 
 #include "mission/walk_chain.h"
@@ -45,7 +46,8 @@ struct ChairFields {
 
 class ChairMechanics {
  public:
-  explicit ChairMechanics(const ChairRules& rules) : rules_(rules) {}
+  explicit ChairMechanics(const ChairRules& rules)
+      : rules_(rules), acceptedLine_(std::string(rules.entityName) + ": patient accepted, moveState 1") {}
   void bind(engine::Script& owner, const ChairFields& fields) {
     owner_ = &owner;
     f_ = fields;
@@ -84,6 +86,7 @@ class ChairMechanics {
   engine::Entity& nurseEntity() const;
 
   const ChairRules& rules_;
+  const std::string acceptedLine_;  // made once: every seating tap logs it
   engine::Script* owner_ = nullptr;
   ChairFields f_;
   // The patient on the way out. Only one can be: the next patient cannot finish its

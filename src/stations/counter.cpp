@@ -1,6 +1,7 @@
 #include "stations/counter.h"
 
 #include "mission/Move.h"
+#include "mission/looks.h"
 #include "mission/walk_chain.h"
 
 using namespace engine;
@@ -16,6 +17,6 @@ Task handToExit(EntityRef patient, const char* exitLook) {
 
 void standAtCounter(Script& station, EntityRef patient, const char* exitLook) {
   patient->animator->enabled = false;
-  patient->sprite->sprite = chain::lookOf(*patient, "single/backsp_");
+  patient->sprite->sprite = chain::lookOf(*patient, looks::kAtCounter);
   station.startSequence(handToExit(patient, exitLook));
 }

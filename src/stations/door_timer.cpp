@@ -1,8 +1,14 @@
 #include "stations/door_timer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace door {
+
+void makeRoom(std::string& picture, const std::string& one, const std::string& other) {
+  picture.reserve(std::max(one.size(), other.size()));
+}
 
 void close(EntityRef patient, SpriteRenderer& door, const std::string& closedPicture, bool& running, float& sum) {
   patient->setActive(false);

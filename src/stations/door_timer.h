@@ -10,6 +10,10 @@ namespace door {
 
 constexpr float kOpenAt = 2;
 
+// Gives `picture` room for either of two names, so that the door (or the theatre's light)
+// switches between them in place.
+void makeRoom(std::string& picture, const std::string& one, const std::string& other);
+
 // Hides the patient behind the closed door and starts the timer from nothing.
 void close(engine::EntityRef patient, engine::SpriteRenderer& door, const std::string& closedPicture, bool& running,
            float& sum);

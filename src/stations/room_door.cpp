@@ -31,6 +31,8 @@ void leaveDoor(const char* room, EntityRef patient) {
 void RoomDoor::setUp() {
   *f_.free = true;
   *f_.doorSprite = spriteOf(owner_->self());
+  if (*f_.doorSprite) door::makeRoom((*f_.doorSprite)->sprite, *f_.closedoor, *f_.opendoor);
+  if (f_.light && *f_.light && (*f_.light)->sprite) door::makeRoom((*f_.light)->sprite->sprite, *f_.redLight, *f_.greenLight);
   // The room reaches the chairs and beds it takes patients from on every accepted tap.
   bed1_ = find("bed1")->ref();
   bed2_ = find("bed2")->ref();
@@ -74,7 +76,7 @@ bool RoomDoor::takes(const Move& m) const {
 
 void RoomDoor::tap() {
   if (!game().pointerDown()) return;
-  *f_.hit = game().pick();
+  game().pick(*f_.hit);
   if (!*f_.hit || !*f_.free) return;
   if (rules_.entityName ? f_.hit->name != rules_.entityName : f_.hit->tag != rules_.tag) return;
   GamePlay& play = GamePlay::instance();

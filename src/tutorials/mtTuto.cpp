@@ -1,5 +1,9 @@
 #include "tutorials/mtTuto.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "menu/text_keys.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
@@ -13,6 +17,14 @@ namespace {
 constexpr Vec3 kWelcomeAt{0.2f, 0.1f, 0};
 constexpr Vec3 kLineAt{-0.8f, 0.15f, 0};
 constexpr Vec3 kHandAtEquipment{5.7f, 3.2f, 0};
+
+// The keys as the localisation looks them up, made before play: a line said mid-mission
+// copies no key.
+const std::vector<std::string> kKeyStrings(kTextKeys.begin(), kTextKeys.end());
+
+const std::string& keyString(std::string_view key) {
+  return *std::find(kKeyStrings.begin(), kKeyStrings.end(), key);
+}
 
 // The hand points at a target from one unit below it.
 Vec3 under(const Entity& target) {
@@ -63,7 +75,7 @@ void mtTuto::captions() {
 
 void mtTuto::say(std::string_view key, Vec3 where) {
   slide(msgbox, where, boxTarget_);
-  lebel1->text = localisation().text(std::string(key));
+  lebel1->text = localisation().text(keyString(key));
 }
 
 void mtTuto::start() {

@@ -31,6 +31,7 @@ class mtTuto : public engine::ScriptOf<mtTuto> {
 
  private:
   void captions();
+  // Shows the line of `key`, one of kTextKeys, in the box slid to `where`.
   void say(std::string_view key, engine::Vec3 where);
   void slide(engine::EntityRef what, engine::Vec3 to, engine::Vec3& lastTarget);
   engine::Vec3 boxTarget_{1e9f, 0, 0}, panelTarget_{1e9f, 0, 0};

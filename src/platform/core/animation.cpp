@@ -1,10 +1,11 @@
 #include "platform/core/animation.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <stdexcept>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/data_file.h"
 #include "platform/core/components.h"
@@ -42,7 +43,9 @@ bool AnimationLibrary::loadText(const std::string& text, const std::string& mani
       error = manifestPath + ": at byte " + std::to_string(byte) + ": not valid JSON (" + why + ")";
       return false;
     }
-    std::unordered_map<std::string, AnimationSet> sets;
+    // Read aside and taken whole: a refused manifest leaves the library as it was.
+    Sets sets;
+    size_t longest = 0;
     place = "/animations";
     for (auto& [path, jset] : j.at("animations").items()) {
       const std::string at = "/animations/" + path;
@@ -64,6 +67,7 @@ bool AnimationLibrary::loadText(const std::string& text, const std::string& mani
         // would make that a frame number out of range.
         if (!(st.fps > 0 && st.fps <= kMostFramesPerSecond)) throw std::runtime_error("fps is above 0 and at most " + std::to_string(static_cast<int>(kMostFramesPerSecond)));
         st.loop = js.value("loop", true);
+        for (const std::string& f : st.frames) longest = std::max(longest, f.size());
         index[name] = static_cast<int>(set.states.size());
         set.states.push_back(std::move(st));
       }
@@ -79,6 +83,7 @@ bool AnimationLibrary::loadText(const std::string& text, const std::string& mani
       sets[path] = std::move(set);
     }
     sets_ = std::move(sets);
+    longestFrame_ = longest;
   } catch (const std::exception& e) {
     error = manifestPath + ": at " + printable(place) + ": " + printable(e.what());
     return false;
@@ -86,18 +91,33 @@ bool AnimationLibrary::loadText(const std::string& text, const std::string& mani
   return true;
 }
 
-const AnimationSet* AnimationLibrary::find(const std::string& path) const {
+const AnimationLibrary::Sets::value_type* AnimationLibrary::entry(std::string_view path) const {
   auto it = sets_.find(path);
-  return it == sets_.end() ? nullptr : &it->second;
+  return it == sets_.end() ? nullptr : &*it;
 }
 
-void Animator::setController(const std::string& path) {
-  if (path == path_) return;
-  path_ = path;
-  set_ = animationLibrary().find(path);
-  if (!set_ && !animationLibrary().empty()) {
-    static std::set<std::string> reported;
-    if (reported.insert(path).second) logInfo("animation set '" + path + "' is not in the art manifest");
+const AnimationSet* AnimationLibrary::find(std::string_view path) const {
+  const Sets::value_type* e = entry(path);
+  return e ? &e->second : nullptr;
+}
+
+void Animator::setController(std::string_view path) {
+  if (path == *path_) return;
+  if (const AnimationLibrary::Sets::value_type* e = animationLibrary().entry(path)) {
+    path_ = &e->first;
+    set_ = &e->second;
+  } else {
+    // Names of sets the manifest lacks are kept here, once each, with whether they were
+    // reported (a name asked for before the art was loaded is reported once it is).
+    static std::map<std::string, bool, std::less<>> unknown;
+    auto it = unknown.find(path);
+    if (it == unknown.end()) it = unknown.emplace(std::string(path), false).first;
+    if (!it->second && !animationLibrary().empty()) {
+      it->second = true;
+      logInfo("animation set '" + it->first + "' is not in the art manifest");
+    }
+    path_ = &it->first;
+    set_ = nullptr;
   }
   enter(set_ ? set_->defaultState : -1);
 }

@@ -3,6 +3,7 @@
 // the renderer or the audio sink reads; the game sets them through these fields.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/render_list.h"
@@ -28,8 +29,8 @@ class Animator {
   float speed = 1;
 
   // Puts the set found at `path` on the animator. The same set again changes nothing.
-  void setController(const std::string& path);
-  const std::string& controller() const { return path_; }
+  void setController(std::string_view path);
+  const std::string& controller() const { return *path_; }
   void setTrigger(const std::string& name);
   // Name of the current state, "" when the set is unknown.
   const std::string& stateName() const;
@@ -38,7 +39,10 @@ class Animator {
 
  private:
   void enter(int state);
-  std::string path_;
+  // The name as the library keeps it (or, for a set it lacks, as the animator keeps it), so
+  // that changing sets copies no text.
+  const std::string* path_ = &kNoSet;
+  static inline const std::string kNoSet;
   const AnimationSet* set_ = nullptr;
   int state_ = -1;
   float clock_ = 0;

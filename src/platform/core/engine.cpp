@@ -26,6 +26,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::ma
   error.clear();
   if (!config_.dataDir.empty() && !settings_.load(config_.dataDir + "/settings", {"links"}, error)) logInfo(error);
   setUpAdverts();
+  // Room for a busy frame's taps, delayed steps and removals: the first of them mid-mission
+  // then allocates nothing.
+  constexpr size_t kRoom = 32;
+  queuedTaps_.reserve(kRoom);
+  delayed_.reserve(kRoom);
+  destroys_.reserve(kRoom);
 }
 
 void Engine::setUpAdverts() {
@@ -213,6 +219,8 @@ void Engine::step(const InputBatch& input) {
   ++frame_;
 }
 
+static Entity* worldAt(const Scene& scene, Vec3 world);  // the world collider under a point
+
 void Engine::dispatchTap() {
   Vec2 ui = virtualToUi(pointer_);
   if (PickHit hit = pickUiAt(ui)) {
@@ -228,9 +236,11 @@ void Engine::dispatchTap() {
         });
     return;
   }
-  if (PickHit hit = pick())
-    for (auto& s : hit.entity->scripts)
-      if (s->enabled && hit.entity) guarded("tap hook", [&] { s->onTap(); });
+  if (Entity* e = worldAt(*scene_, pointerWorld())) {
+    EntityRef hit = e->ref();
+    for (auto& s : e->scripts)
+      if (s->enabled && hit) guarded("tap hook", [&] { s->onTap(); });
+  }
 }
 
 void Engine::runScriptHooks() {
@@ -426,8 +436,8 @@ Box boxOf(const Entity& e) {
 PickHit Engine::pick() const { return uiTookTap_ ? PickHit{} : pickAt(pointerWorld()); }
 
 template <class Pred>
-static PickHit pickIn(const Scene& scene, Vec2 at, Pred inSpace) {
-  PickHit best;
+static Entity* pickIn(const Scene& scene, Vec2 at, Pred inSpace) {
+  Entity* best = nullptr;
   float bestFront = std::numeric_limits<float>::infinity();
   int bestOrder = std::numeric_limits<int>::min();
   for (size_t i = 0; i < scene.entityCount(); ++i) {
@@ -440,14 +450,30 @@ static PickHit pickIn(const Scene& scene, Vec2 at, Pred inSpace) {
     if (b.front < bestFront - 1e-6f || (std::abs(b.front - bestFront) <= 1e-6f && order > bestOrder)) {
       bestFront = b.front;
       bestOrder = order;
-      best = {e->ref(), e->name, e->tag};
+      best = e;
     }
   }
   return best;
 }
 
-PickHit Engine::pickAt(Vec3 world) const {
-  return pickIn(*scene_, {world.x, world.y}, [](const Entity& e) { return e.space() == EntitySpace::World; });
+static PickHit hitOf(Entity* e) { return e ? PickHit{e->ref(), e->name, e->tag} : PickHit{}; }
+
+static Entity* worldAt(const Scene& scene, Vec3 world) {
+  return pickIn(scene, {world.x, world.y}, [](const Entity& e) { return e.space() == EntitySpace::World; });
+}
+
+PickHit Engine::pickAt(Vec3 world) const { return hitOf(worldAt(*scene_, world)); }
+
+void Engine::pick(PickHit& into) const {
+  Entity* e = uiTookTap_ ? nullptr : worldAt(*scene_, pointerWorld());
+  into.entity = e ? e->ref() : EntityRef{};
+  if (e) {
+    into.name = e->name;
+    into.tag = e->tag;
+  } else {
+    into.name.clear();
+    into.tag.clear();
+  }
 }
 
 // The drawn overlay that blocks taps and lies on top of every other, if one is drawn.
@@ -466,11 +492,11 @@ PickHit Engine::pickUiAt(Vec2 ui) const {
   int floor = blocker ? blocker->sprite->sortingOrder : std::numeric_limits<int>::min();
   // A panel's content is hit only inside the panel's window, where it can be seen; nothing
   // drawn beneath an overlay is hit, and a tap on the overlay itself is taken by it.
-  PickHit hit = pickIn(*scene_, ui, [ui, floor](const Entity& e) {
+  Entity* hit = pickIn(*scene_, ui, [ui, floor](const Entity& e) {
     return e.space() == EntitySpace::Ui && inside(clipOf(e), ui) && (e.sprite ? e.sprite->sortingOrder : 0) > floor;
   });
   if (!hit && blocker) return {blocker, blocker->name, blocker->tag};
-  return hit;
+  return hitOf(hit);
 }
 
 std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {

@@ -82,6 +82,9 @@ class Engine {
   const std::optional<PointerGestures::Stroke>& dragEnded() const { return gestures_.ended(); }
   // What a ray from the main camera through the pointer hits among the world colliders.
   PickHit pick() const;
+  // The same, written into `into`: its names keep their room from one poll to the next, so
+  // polling a long-named collider allocates nothing.
+  void pick(PickHit& into) const;
   PickHit pickAt(Vec3 world) const;
   PickHit pickUiAt(Vec2 ui) const;
 

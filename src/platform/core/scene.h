@@ -13,7 +13,7 @@ namespace engine {
 
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name) : name_(std::move(name)) { reclaimed_.reserve(kDeadAFrame); }
   ~Scene();
   const std::string& name() const { return name_; }
 
@@ -52,6 +52,7 @@ class Scene {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<Entity>> templates_;
   std::vector<std::unique_ptr<Entity>> reclaimed_;  // only during reclaim()
+  static constexpr size_t kDeadAFrame = 32;  // room for a few patients and their parts at once
   std::unordered_map<std::string, std::vector<Vec3>, StringHash, std::equal_to<>> paths_;
 };
 

@@ -4,6 +4,8 @@ namespace engine {
 
 namespace {
 const std::string kNoFill = "no fill";
+// Requests that can be open at once, about: each network asks for one advert at a time.
+constexpr size_t kRoom = 8;
 }
 
 class DesktopAdverts::Interstitial : public FirstNetworkInterstitial, public std::enable_shared_from_this<Interstitial> {
@@ -53,21 +55,23 @@ class DesktopAdverts::Interstitial : public FirstNetworkInterstitial, public std
 DesktopAdverts::DesktopAdverts(AdvertCard& card, double fillRate, double latencySeconds, uint32_t seed)
     : card_(card), fillRate_(fillRate), latency_(latencySeconds) {
   random_.seed(seed);
+  pending_.reserve(kRoom);
+  due_.reserve(kRoom);
 }
 
 void DesktopAdverts::request(std::function<void(bool filled)> done) { pending_.push_back({now_ + latency_, std::move(done)}); }
 
 void DesktopAdverts::advance(double seconds) {
   now_ += seconds;
-  std::vector<Pending> due;
   for (auto it = pending_.begin(); it != pending_.end();)
     if (it->due <= now_ + 1e-9) {
-      due.push_back(std::move(*it));
+      due_.push_back(std::move(*it));
       it = pending_.erase(it);
     } else {
       ++it;
     }
-  for (auto& p : due) p.done(fillRate_ > 0 && random_.value() < fillRate_);
+  for (auto& p : due_) p.done(fillRate_ > 0 && random_.value() < fillRate_);
+  due_.clear();
 }
 
 // ---- first network ----
@@ -90,13 +94,24 @@ void DesktopAdverts::Second::initializeSdk() {
   });
 }
 
+bool DesktopAdverts::Second::isInterstitialReady(const std::string& adUnitId) const {
+  auto it = units_.find(adUnitId);
+  return it != units_.end() && it->second;
+}
+
 void DesktopAdverts::Second::loadInterstitial(const std::string& adUnitId) {
-  owner_.request([this, adUnitId](bool filled) {
-    if (filled) ready_.insert(adUnitId);
-    report([this, adUnitId, filled] {
-      if (filled && events.interstitialLoaded) events.interstitialLoaded(adUnitId);
-      if (!filled && events.interstitialLoadFailed) events.interstitialLoadFailed(adUnitId, kNoFill);
-    });
+  auto* unit = &*units_.try_emplace(adUnitId, false).first;
+  owner_.request([this, unit](bool filled) {
+    if (filled) {
+      unit->second = true;
+      report([this, unit] {
+        if (events.interstitialLoaded) events.interstitialLoaded(unit->first);
+      });
+    } else {
+      report([this, unit] {
+        if (events.interstitialLoadFailed) events.interstitialLoadFailed(unit->first, kNoFill);
+      });
+    }
   });
 }
 
@@ -112,7 +127,7 @@ void DesktopAdverts::Second::showInterstitial(const std::string& adUnitId) {
     });
     return;
   }
-  ready_.erase(adUnitId);
+  units_.find(adUnitId)->second = false;
   report([this, adUnitId] {
     if (events.interstitialDisplayed) events.interstitialDisplayed(adUnitId);
   });

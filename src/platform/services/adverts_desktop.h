@@ -5,7 +5,7 @@
 // share the card, so at most one advert shows at a time.
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +45,15 @@ class DesktopAdverts : public AdvertNetworks {
     void setUserId(const std::string& userId) override { userId_ = userId; }
     void initializeSdk() override;
     void loadInterstitial(const std::string& adUnitId) override;
-    bool isInterstitialReady(const std::string& adUnitId) const override { return ready_.count(adUnitId) != 0; }
+    bool isInterstitialReady(const std::string& adUnitId) const override;
     void showInterstitial(const std::string& adUnitId) override;
 
    private:
     DesktopAdverts& owner_;
     std::string key_, userId_;
-    std::set<std::string> ready_;
+    // Every ad unit asked for, and whether an advert of it is ready. The answers name the
+    // unit kept here, so that they copy no text.
+    std::map<std::string, bool, std::less<>> units_;
   };
   class AppOpen : public AppOpenSource {
    public:
@@ -75,6 +77,7 @@ class DesktopAdverts : public AdvertNetworks {
   Random random_;
   double now_ = 0;
   std::vector<Pending> pending_;
+  std::vector<Pending> due_;  // the answers of one advance; it keeps its room
   First first_{*this};
   Second second_{*this};
   AppOpen appOpen_{*this};

@@ -10,6 +10,7 @@ namespace engine {
 
 class AdvertEventQueue {
  public:
+  AdvertEventQueue();
   // From any thread.
   void post(std::function<void()> event);
   // On the main thread: runs every event posted before the call, in order. Events that
@@ -19,6 +20,7 @@ class AdvertEventQueue {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> events_;
+  std::vector<std::function<void()>> delivering_;  // the two swap, so both keep their room
 };
 
 // Something that reports advert events: it posts to the queue it is connected to, and its

@@ -28,6 +28,8 @@ struct MoveArgs {
 
 class Tweens {
  public:
+  // Room for the moves of a busy frame: every patient, the nurse and a few shakes.
+  Tweens() { tweens_.reserve(64); }
   // Starts a move of `who` from where it stands along `points`, the way-points of the path
   // named `pathName`, or in a straight line to `args.position`. A move already running on
   // it is replaced without its completion step.
