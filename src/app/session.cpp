@@ -159,11 +159,7 @@ void Session::runSecondsUnlessQuit(double seconds) {
   for (long long f = frameAt(seconds); f > 0 && !engine_->quitRequested(); --f) frame();
 }
 
-EntityRef Session::entity(const std::string& name) const {
-  for (const auto& e : engine_->scene().entities())
-    if (e->alive() && e->name == name) return e->ref();
-  return {};
-}
+EntityRef Session::entity(const std::string& name) const { return engine_->scene().findAny(name); }
 
 nlohmann::json Session::summary() const {
   nlohmann::json s;

@@ -50,11 +50,7 @@ class EngineRun {
   void runSeconds(double seconds) { runFrames(static_cast<long long>(std::ceil(seconds / engine::kFrameSeconds - 0.5))); }
 
   // The first entity of that name, active or not; none if absent.
-  engine::EntityRef entity(const std::string& name) const {
-    for (const auto& e : engine_->scene().entities())
-      if (e->alive() && e->name == name) return e->ref();
-    return {};
-  }
+  engine::EntityRef entity(const std::string& name) const { return engine_->scene().findAny(name); }
   template <class T>
   T& script(const std::string& name) const {
     engine::EntityRef e = entity(name);

@@ -26,6 +26,12 @@ EntityRef Scene::find(std::string_view name) const {
   return {};
 }
 
+EntityRef Scene::findAny(std::string_view name) const {
+  for (const auto& e : entities_)
+    if (e->alive() && e->name == name) return e->ref();
+  return {};
+}
+
 EntityRef Scene::findWithTag(std::string_view tag) const {
   for (const auto& e : entities_)
     if (e->tag == tag && e->activeInHierarchy()) return e->ref();

@@ -23,6 +23,8 @@ class Scene {
   // The first active entity in scene order with that name or tag; none if there is none.
   EntityRef find(std::string_view name) const;
   EntityRef findWithTag(std::string_view tag) const;
+  // The first living entity with that name, active or not: for reading state (tests, dumps).
+  EntityRef findAny(std::string_view name) const;
   std::vector<EntityRef> findAllWithTag(std::string_view tag) const;
   // By slash path from a root ("hud/clock"); a leading '#' names a template root.
   // Inactive entities count here: this is for data references, not game lookups.
