@@ -53,6 +53,8 @@ class ChairMechanics {
     f_ = fields;
   }
 
+  // 1 or 2: which need lists are the chair's.
+  int number() const { return rules_.number; }
   void setUp();
   void tapHandling();
   // Whether a tap on the chair now takes and seats the selected patient with this record.

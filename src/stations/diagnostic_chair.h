@@ -38,11 +38,11 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
   bool takes(const Move& m) const { return mech_.takes(m); }
 
  protected:
-  explicit DiagnosticChair(const ChairRules& rules) : mech_(rules), number_(rules.number) {}
+  explicit DiagnosticChair(const ChairRules& rules) : mech_(rules) {}
 
   // Appends this mission's first or second need list to `out`.
   void appendNeeds(bool second, std::vector<engine::EntityRef>& out) const {
-    appendChairNeeds(number_, missionpage::missionno, second,
+    appendChairNeeds(mech_.number(), missionpage::missionno, second,
                      {thermometer, stethascope, bpmachine, bed, bandage, blood, x_ray, injection, medicine, drRoom, ot}, out);
   }
 
@@ -73,7 +73,4 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
   }
 
   ChairMechanics mech_;
-
- private:
-  int number_;
 };
