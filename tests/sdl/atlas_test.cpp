@@ -147,6 +147,100 @@ TEST_F(Atlas, APageThatFailsToDecodeLeavesOnlyItsOwnSpritesUndrawn) {
   expectColour(got[1], kBlack, "the broken page draws nothing");
 }
 
+// Three half pages: "box" drawn in scene a, "other" in scene b, "shared" in every scene.
+void writeScenePages(const sdltest::TempDir& dir) {
+  writePng(dir.file("half0.png"), 100, 100, 0xFF00FF00);
+  writePng(dir.file("half1.png"), 100, 100, 0xFFFFFFFF);
+  writePng(dir.file("half2.png"), 100, 100, 0xFF0000FF);
+  std::ofstream(dir.file("manifest.json"), std::ios::trunc) << R"({
+    "pixels_per_unit": 50, "atlases": ["half0.png", "half1.png", "half2.png"],
+    "page_scenes": [["a.json"], ["b.json", "c.json"], []],
+    "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 100, "h": 100},
+                "other": {"atlas": 1, "x": 0, "y": 0, "w": 100, "h": 100},
+                "shared": {"atlas": 2, "x": 0, "y": 0, "w": 100, "h": 100}},
+    "animations": {}
+  })";
+}
+
+TEST_F(Atlas, OnlyThePagesOfTheSceneDrawnStayUpAndALeftPageComesBackWhenItsSceneDoes) {
+  writeScenePages(dir_);
+  auto b = sdltest::offscreenBackend(1280, 720);
+  ASSERT_TRUE(b);
+  std::string error;
+  ASSERT_TRUE(b->loadAssets(dir_.path(), error, true)) << error;
+  // Frames of a scene until its pages are up, one a frame; then the colours under "box"
+  // (x -3) and the sprite at x 3.
+  auto frames = [&](const char* scene, const char* right) {
+    RenderList list;
+    list.sceneFile = scene;
+    list.clearColor = engine::Rgba{0, 0, 0, 1};
+    list.worldSprites = {at("shared", 0)};
+    engine::InputBatch batch;
+    for (int i = 0; i < 50 && !b->assetsLoaded(); ++i) {
+      b->render(list);
+      SDL_Delay(2);
+      b->pollEvents(batch);
+    }
+    EXPECT_TRUE(b->assetsLoaded()) << scene;
+    list.worldSprites = {at("box", -3), at(right, 3)};
+    EXPECT_TRUE(b->renderToPng(list, dir_.file("shot.png"), error)) << error;
+    sdltest::Picture pic(dir_.file("shot.png"));
+    return std::pair{pic.at(640 - 3 * 48, 360), pic.at(640 + 3 * 48, 360)};
+  };
+  struct Step {
+    const char* scene;
+    const char* right;  // drawn at x 3 beside "box"
+    std::size_t pagesUp, unlisted;
+    Rgb box, rightColour;
+  };
+  const Step steps[] = {
+      {"a.json", "shared", 2, 0, kGreen, kBlue},
+      // Scene b does not list page 0: drawing "box" there loads it, late, and says so.
+      {"b.json", "other", 3, 1, kGreen, kWhite},
+      // What scene b loaded late went with it: in scene c page 0 is decoded anew, late again.
+      {"c.json", "other", 3, 2, kGreen, kWhite},
+      // Back in scene a, which lists page 0: page 1 goes.
+      {"a.json", "shared", 2, 2, kGreen, kBlue},
+      // A list that names no scene may draw anything.
+      {"", "other", 3, 2, kGreen, kWhite},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.scene);
+    const auto [box, right] = frames(s.scene, s.right);
+    expectColour(box, s.box, "box");
+    expectColour(right, s.rightColour, s.right);
+    EXPECT_EQ(b->atlasPagesUp(), s.pagesUp);
+    EXPECT_EQ(b->unlistedPageLoads(), s.unlisted);
+  }
+}
+
+TEST_F(Atlas, PageScenesThatDoNotMatchTheAtlasesAreRefused) {
+  writeScenePages(dir_);
+  const std::string manifest = dir_.file("manifest.json");
+  std::ifstream in(manifest);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string lists = R"([["a.json"], ["b.json", "c.json"], []])";
+  struct Case {
+    const char* lists;
+    const char* refusal;
+  } cases[] = {
+      {R"([["a.json"], []])", "page_scenes must hold one list of scene files for each atlas"},
+      {R"({"a.json": 0})", "page_scenes must hold one list of scene files for each atlas"},
+      {R"([["a.json"], "b.json", []])", "page_scenes: the scenes of atlas 1 are not a list"},
+      {R"([["a.json"], [], [7]])", "page_scenes: a scene of atlas 2 that is not a file name"},
+  };
+  auto b = sdltest::offscreenBackend(1280, 720);
+  ASSERT_TRUE(b);
+  for (const Case& c : cases) {
+    std::string text = good;
+    text.replace(text.find(lists), lists.size(), c.lists);
+    std::ofstream(manifest, std::ios::trunc) << text;
+    std::string error;
+    EXPECT_FALSE(b->loadAssets(dir_.path(), error)) << c.lists;
+    EXPECT_EQ(error, manifest + ": " + c.refusal) << c.lists;
+  }
+}
+
 TEST(AtlasLoader, HandsOverEachPageOnceInWhateverOrderTheyAreAskedFor) {
   sdltest::useDummyDrivers();
   sdltest::TempDir dir;

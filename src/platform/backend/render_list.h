@@ -69,6 +69,9 @@ struct DrawBox {
 // world sprites, then world texts, then lights, then UI sprites, then UI texts, then the
 // overlay (a full-screen advert over everything), sprites before texts.
 struct RenderList {
+  // The data file of the scene drawn ("menu/menu.json"): the backend keeps up the art that
+  // scene draws from. Empty: any art may be drawn.
+  std::string sceneFile;
   float cameraHalfHeight = 7.5f;  // world units shown above and below the centre
   float cameraX = 0, cameraY = 0;
   Rgba clearColor{0.08f, 0.1f, 0.12f, 1};

@@ -92,7 +92,7 @@ bool Engine::buildScene(const std::string& name, std::unique_ptr<Scene>& out, st
     error = entry ? "the screen '" + name + "' is not in this build yet" : "no scene named '" + name + "' in the catalogue";
     return false;
   }
-  out = std::make_unique<Scene>(name);
+  out = std::make_unique<Scene>(name, entry->file);
   try {
     loadSceneData(config_.dataDir + "/scenes", *entry, *out);
   } catch (const SceneDataError& e) {

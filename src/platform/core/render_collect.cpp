@@ -58,6 +58,7 @@ struct Keyed {
 }  // namespace
 
 void Engine::buildRenderList(RenderList& out) const {
+  out.sceneFile = scene_->file();
   out.lights.clear();
   out.boxes.clear();
   out.overlaySprites.clear();

@@ -13,9 +13,13 @@ namespace engine {
 
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) { reclaimed_.reserve(kDeadAFrame); }
+  explicit Scene(std::string name, std::string file = {}) : name_(std::move(name)), file_(std::move(file)) {
+    reclaimed_.reserve(kDeadAFrame);
+  }
   ~Scene();
   const std::string& name() const { return name_; }
+  // The data file it was built from, as the catalogue names it ("menu/menu.json").
+  const std::string& file() const { return file_; }
 
   // Builds an entity in the scene (or among the templates), as the last in scene order.
   Entity& create(const std::string& name, bool asTemplate = false);
@@ -50,7 +54,7 @@ class Scene {
   void moveKeptTo(Scene& next);
 
  private:
-  std::string name_;
+  std::string name_, file_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<Entity>> templates_;
   std::vector<std::unique_ptr<Entity>> reclaimed_;  // only during reclaim()

@@ -33,7 +33,7 @@ bool pageSize(const std::string& path, int& w, int& h) {
 }
 
 AtlasLoader::AtlasLoader(std::vector<std::string> paths)
-    : paths_(std::move(paths)), slots_(paths_.size()), wanted_(paths_.size()) {
+    : paths_(std::move(paths)), slots_(paths_.size()), background_(paths_.size(), false), wanted_(paths_.size()) {
   thread_ = SDL_CreateThread(
       [](void* self) {
         static_cast<AtlasLoader*>(self)->run();
@@ -60,7 +60,7 @@ std::size_t AtlasLoader::nextToDecode() const {
   for (const Slot& s : slots_)
     if (s.state == Slot::Done) return none;  // one page ahead at most
   for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].state == Slot::Waiting) return i;
+    if (slots_[i].state == Slot::Waiting && background_[i]) return i;
   return none;
 }
 
@@ -89,6 +89,29 @@ void AtlasLoader::run() {
     slots_[i].state = Slot::Done;
     changed_.notify_all();
   }
+}
+
+void AtlasLoader::want(const std::vector<bool>& pages) {
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      background_[i] = i < pages.size() && pages[i];
+      Slot& s = slots_[i];
+      if (s.state == Slot::Done && !background_[i] && wanted_ != i) {
+        if (s.decoded.surface) SDL_FreeSurface(s.decoded.surface);
+        s = Slot{};
+      }
+    }
+  }
+  changed_.notify_all();
+}
+
+void AtlasLoader::letGo(std::size_t i) {
+  {
+    std::lock_guard lock(mutex_);
+    if (i < slots_.size() && slots_[i].state == Slot::Taken) slots_[i] = Slot{};
+  }
+  changed_.notify_all();
 }
 
 AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {

@@ -1,9 +1,9 @@
 #pragma once
-// Decodes atlas pages (PNG, or QOI for those named .qoi) on a thread of its own, in order,
-// and hands each over once. It runs
+// Decodes atlas pages (PNG, or QOI for those named .qoi) on a thread of its own, in order:
+// those it is told are wanted, ahead of being asked, and any page the taker asks for. It runs
 // at most one page ahead of what has been taken, and waits while the taker still holds
 // a page's pixels, so decoded pixels never pile up: the renderer uploads a page and gives
-// its pixels back before the next is decoded.
+// its pixels back before the next is decoded. A page let go can be decoded again.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -30,9 +30,14 @@ class AtlasLoader {
   AtlasLoader(const AtlasLoader&) = delete;
   AtlasLoader& operator=(const AtlasLoader&) = delete;
 
-  // Page i, decoded; waits for it. Pages are taken in any order, each once; the thread
-  // decodes a page asked for before the others.
+  // The pages the thread decodes on its own, in order (none at first). A decoded page that
+  // is wanted no more is freed undelivered.
+  void want(const std::vector<bool>& pages);
+  // Page i, decoded; waits for it. Pages are taken in any order, each once until let go;
+  // the thread decodes a page asked for before the others.
   Decoded take(std::size_t i);
+  // A taken page may be taken again (its texture was let go): it is decoded anew.
+  void letGo(std::size_t i);
   // Frees a surface that take() handed over, once its pixels are no longer needed.
   void giveBack(SDL_Surface* surface);
   // Page i is decoded and not yet taken.
@@ -49,6 +54,7 @@ class AtlasLoader {
 
   std::vector<std::string> paths_;
   std::vector<Slot> slots_;
+  std::vector<bool> background_;  // decoded without being asked for
   std::size_t wanted_;  // a page a taker waits for, or paths_.size()
   int held_ = 0;  // pages whose pixels the taker has not given back
   bool stopping_ = false;

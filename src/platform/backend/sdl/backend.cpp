@@ -136,6 +136,7 @@ Backend::~Backend() {
 
 void Backend::freeAtlases() {
   loader_.reset();
+  keptFor_.reset();
   for (const Page& p : atlases_) {
     if (p.texture) SDL_DestroyTexture(p.texture);
   }
@@ -167,6 +168,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   };
   std::vector<std::string> paths;
   std::vector<SDL_Point> sizes;
+  std::vector<std::vector<std::string>> pageScenes;
   try {
     halfDensity_ = pictureLines(renderer_) <= kHalfDensityMostLines && manifest.contains("half_density");
     const nlohmann::json& set = halfDensity_ ? manifest.at("half_density") : manifest;
@@ -183,6 +185,18 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
       SDL_Point size{0, 0};
       if (!pageSize(path, size.x, size.y)) return fail(path + ": not a PNG or QOI picture");
       sizes.push_back(size);
+    }
+    pageScenes.resize(paths.size());
+    if (const auto it = set.find("page_scenes"); it != set.end()) {
+      if (!it->is_array() || it->size() != paths.size()) return fail("page_scenes must hold one list of scene files for each atlas");
+      for (std::size_t i = 0; i < paths.size(); ++i) {
+        const nlohmann::json& scenes = (*it)[i];
+        if (!scenes.is_array()) return fail("page_scenes: the scenes of atlas " + std::to_string(i) + " are not a list");
+        for (const auto& scene : scenes) {
+          if (!scene.is_string()) return fail("page_scenes: a scene of atlas " + std::to_string(i) + " that is not a file name");
+          pageScenes[i].push_back(scene.get<std::string>());
+        }
+      }
     }
     const auto& list = set.at("sprites");
     sprites_.reserve(list.size());
@@ -211,6 +225,8 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     return fail(e.what());
   }
   atlases_.resize(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) atlases_[i].scenes = std::move(pageScenes[i]);
+  // The loader stays: a page let go when its scene ends is decoded again when one needs it.
   loader_ = std::make_unique<AtlasLoader>(std::move(paths));
   assetsDir_ = assetsDir;
   audio_->setAssetsDir(assetsDir);
@@ -219,8 +235,32 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     std::string why;
     if (!upload(i, why)) return fail(why);
   }
-  loader_.reset();
   return true;
+}
+
+bool Backend::assetsLoaded() const {
+  return std::none_of(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.kept && !p.texture && !p.failed; });
+}
+
+std::size_t Backend::atlasPagesUp() const {
+  return static_cast<std::size_t>(std::count_if(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.texture != nullptr; }));
+}
+
+void Backend::keepPagesOf(const std::string& sceneFile) {
+  if (keptFor_ == sceneFile) return;
+  keptFor_ = sceneFile;
+  std::vector<bool> decode(atlases_.size(), false);
+  for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
+    Page& p = atlases_[i];
+    p.kept = sceneFile.empty() || p.scenes.empty() || std::find(p.scenes.begin(), p.scenes.end(), sceneFile) != p.scenes.end();
+    if (!p.kept && p.texture) {
+      SDL_DestroyTexture(p.texture);
+      p.texture = nullptr;
+      if (loader_) loader_->letGo(i);
+    }
+    decode[i] = p.kept && !p.texture && !p.failed;
+  }
+  if (loader_) loader_->want(decode);
 }
 
 bool Backend::upload(std::uint32_t page, std::string& error) {
@@ -245,6 +285,12 @@ bool Backend::upload(std::uint32_t page, std::string& error) {
 SDL_Texture* Backend::atlas(std::uint32_t page) {
   Page& p = atlases_[page];
   if (!p.texture && !p.failed && loader_) {
+    if (!p.kept) {
+      ++unlistedPageLoads_;
+      p.kept = true;  // until the scene ends
+      SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: atlas page %u is drawn in %s, which the manifest does not list for it",
+                  page, keptFor_ ? keptFor_->c_str() : "?");
+    }
     std::string error;
     if (!upload(page, error)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
   }
@@ -260,11 +306,11 @@ void Backend::followPictureSize() {
 void Backend::uploadNextPage() {
   if (!loader_) return;
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
-    if (atlases_[i].texture || atlases_[i].failed) continue;
+    const Page& p = atlases_[i];
+    if (!p.kept || p.texture || p.failed) continue;
     if (loader_->ready(i)) atlas(i);
     return;
   }
-  loader_.reset();  // every page is up: the thread can go
 }
 
 float Backend::textWidth(const DrawText& t, float pictureHeight) {
@@ -385,6 +431,7 @@ void Backend::placeAll(const RenderList& list, const Frame& f) {
 }
 
 void Backend::draw(const RenderList& list) {
+  keepPagesOf(list.sceneFile);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   Frame f;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,12 +48,20 @@ class Backend {
   // failure nothing stays loaded); sounds are looked up under `assetsDir`/audio from now on.
   // A picture of at most 750 lines takes the half-density atlases when the manifest has
   // them; once the window grows past that, the full ones are loaded instead (in the
-  // background). With `inBackground` only the manifest is read now: the pages decode on a thread,
-  // in order (the first scene's first), one page goes up each frame, and a sprite drawn
-  // before its page is up waits for that page.
+  // background). With `inBackground` only the manifest is read now: the pages decode on a
+  // thread, one page goes up each frame, and a sprite drawn before its page is up waits for
+  // that page.
+  // Only the pages of the scene being drawn stay up (the manifest's "page_scenes" says which
+  // scene files draw from each page): when a list names another scene, the pages it does not
+  // draw from are let go and its own are decoded, in order. A page the manifest lists for no
+  // scene, or a list that names none, keeps its pages up.
   bool loadAssets(const std::string& assetsDir, std::string& error, bool inBackground = false);
-  // Every atlas page is up (or failed).
-  bool assetsLoaded() const { return !loader_; }
+  // Every page the scene being drawn needs is up (or failed).
+  bool assetsLoaded() const;
+  std::size_t atlasPagesUp() const;
+  // Pages a scene drew from that the manifest does not list for it (each was loaded when
+  // first drawn, holding up that frame): a fault of the art build's page lists.
+  std::size_t unlistedPageLoads() const { return unlistedPageLoads_; }
 
   // Clears `batch`, then fills it with what happened since the last call.
   void pollEvents(InputBatch& batch);
@@ -119,6 +128,7 @@ class Backend {
   const Sprite* findSprite(const std::string& name);
   SDL_Texture* atlas(std::uint32_t page);  // uploads the page first if it is not up yet
   bool upload(std::uint32_t page, std::string& error);
+  void keepPagesOf(const std::string& sceneFile);
   void uploadNextPage();
   void followPictureSize();  // after a resize
   void freeAtlases();
@@ -136,9 +146,13 @@ class Backend {
   struct Page {
     SDL_Texture* texture = nullptr;
     bool failed = false;
+    std::vector<std::string> scenes;  // the scene files that draw from it; none: every scene
+    bool kept = true;                 // the scene being drawn needs it
   };
   std::vector<Page> atlases_;
-  std::unique_ptr<AtlasLoader> loader_;  // while pages are still to go up
+  std::unique_ptr<AtlasLoader> loader_;
+  std::optional<std::string> keptFor_;  // the scene whose pages are kept; none chosen yet
+  std::size_t unlistedPageLoads_ = 0;
   std::string assetsDir_;
   bool halfDensity_ = false;
   std::vector<Sprite> sprites_;
