@@ -288,4 +288,32 @@ TEST(AtlasLoader, APageAskedForComesWhileAnotherIsStillHeldAndTheRestFollowOnceG
   loader.giveBack(last.surface);
 }
 
+TEST(AtlasLoader, DecodesOnlyTheWantedPagesAheadAndDropsOneNoLongerWanted) {
+  sdltest::useDummyDrivers();
+  sdltest::TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    paths.push_back(dir.file("page" + std::to_string(i) + ".png"));
+    writePng(paths.back(), 10 + i, 5, 0xFF336699);
+  }
+  engine::sdl::AtlasLoader loader(paths);
+  auto readyWithin = [&](std::size_t i) {
+    for (int k = 0; k < 200 && !loader.ready(i); ++k) SDL_Delay(5);
+    return loader.ready(i);
+  };
+  SDL_Delay(20);
+  EXPECT_FALSE(loader.ready(0)) << "nothing is decoded before it is wanted";
+  loader.want({false, true, false});
+  EXPECT_TRUE(readyWithin(1));
+  EXPECT_FALSE(loader.ready(0));
+  loader.want({false, false, true});
+  EXPECT_FALSE(loader.ready(1)) << "a decoded page no longer wanted is dropped";
+  EXPECT_TRUE(readyWithin(2));
+  engine::sdl::AtlasLoader::Decoded d = loader.take(2);
+  ASSERT_NE(d.surface, nullptr) << d.error;
+  loader.giveBack(d.surface);
+  loader.letGo(2);
+  EXPECT_TRUE(readyWithin(2)) << "a page let go and still wanted is decoded again";
+}
+
 }  // namespace
