@@ -1,6 +1,7 @@
 // The art manifest, both halves: the sprites the renderer cuts from its atlases (read by the
 // SDL front end from a folder of small stand-in atlases) and the animation sets, each of
 // which is then played through, since what the loader takes an animator must be able to play.
+// A manifest that loads is drawn in two scenes and in none, so pages are let go and taken again.
 #include <SDL_image.h>
 #include <unistd.h>
 
@@ -18,6 +19,26 @@ namespace {
 
 std::unique_ptr<engine::sdl::Backend> backend;
 std::string assetsDir;
+
+void drawInScenes(const nlohmann::json& manifest) {
+  // The set the front end took: the half one on this 720-line picture, when there is one.
+  const nlohmann::json& set = manifest.contains("half_density") ? manifest["half_density"] : manifest;
+  engine::RenderList list;
+  if (auto sprites = set.find("sprites"); sprites != set.end() && sprites->is_object())
+    for (auto& [name, sprite] : sprites->items()) {
+      list.worldSprites.emplace_back();
+      list.worldSprites.back().sprite = name;
+      if (list.worldSprites.size() == 16) break;
+    }
+  std::string first;
+  if (auto lists = set.find("page_scenes"); lists != set.end() && lists->is_array() && !lists->empty() &&
+                                            (*lists)[0].is_array() && !(*lists)[0].empty() && (*lists)[0][0].is_string())
+    first = (*lists)[0][0].get<std::string>();
+  for (const std::string& scene : {first, std::string("other.json"), first, std::string()}) {
+    list.sceneFile = scene;
+    backend->render(list);
+  }
+}
 
 void playEverySet(const nlohmann::json& manifest) {
   for (auto& [path, set] : manifest["animations"].items()) {
@@ -64,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::text(data, size);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   std::string error;
-  if (!backend->loadAssets(assetsDir, error)) fuzz::refusalNamesTheFile(error, file);
+  if (!backend->loadAssets(assetsDir, error))
+    fuzz::refusalNamesTheFile(error, file);
+  else
+    drawInScenes(nlohmann::json::parse(text));
   error.clear();
   if (!engine::animationLibrary().loadText(text, file, error)) {
     fuzz::refusalNamesTheFile(error, file);
