@@ -28,6 +28,7 @@ else()
     "${ART_ROOT}/tools/art/pack.cpp"
     "${ART_ROOT}/tools/art/generate.cpp"
     "${ART_ROOT}/tools/art/scene_sprites.cpp"
+    "${ART_ROOT}/tools/art/page_groups.cpp"
     "${ART_ROOT}/tools/art/qoi_write.cpp")
   target_include_directories(artbuild_core PUBLIC "${ART_ROOT}/tools/art")
   target_compile_features(artbuild_core PUBLIC cxx_std_20)
@@ -63,13 +64,15 @@ if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests
     add_executable(artbuild_tests
       "${ART_ROOT}/tools/art/tests/template_test.cpp"
       "${ART_ROOT}/tools/art/tests/pack_test.cpp"
-      "${ART_ROOT}/tools/art/tests/manifest_test.cpp")
+      "${ART_ROOT}/tools/art/tests/manifest_test.cpp"
+      "${ART_ROOT}/tools/art/tests/page_groups_test.cpp")
     target_link_libraries(artbuild_tests PRIVATE artbuild_core GTest::gtest_main)
     target_compile_definitions(artbuild_tests PRIVATE
       ART_MANIFEST="${ART_OUTPUT_DIR}/manifest.json"
       ART_REQUIRED="${ART_SOURCE_DIR}/required_names.json"
       ART_UNITS="${ART_SOURCE_DIR}/units.json"
-      ART_FIRST_SCENE="${ART_FIRST_SCENE}")
+      ART_FIRST_SCENE="${ART_FIRST_SCENE}"
+      ART_TEST_DATA="${ART_ROOT}/tools/art/tests/data")
     add_dependencies(artbuild_tests art)
     include(GoogleTest)
     gtest_discover_tests(artbuild_tests)

@@ -478,7 +478,7 @@ int run(const Options& o) {
       images.push_back(loadPng(png));
       imagePaths.push_back(png);
     }
-  const std::set<std::string> firstSprites = o.firstScene.empty() ? std::set<std::string>{} : art::sceneSprites(o.firstScene);
+  const std::set<std::string> firstSprites = o.firstScene.empty() ? std::set<std::string>{} : art::sceneContent(o.firstScene).strings;
   std::vector<bool> first(images.size(), false);
   for (auto& [name, png] : pngOf)
     if (firstSprites.count(name)) first[imageIndex[png]] = true;

@@ -123,7 +123,7 @@ TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixe
 }
 
 TEST_F(Manifest, TheFirstScenesArtHasTheFirstPageToItselfAtEitherDensity) {
-  const std::set<std::string> first = art::sceneSprites(ART_FIRST_SCENE);
+  const std::set<std::string> first = art::sceneContent(ART_FIRST_SCENE).strings;
   ASSERT_FALSE(first.empty());
   for (const json* set : {&manifest, &manifest.at("half_density")}) {
     SCOPED_TRACE(set == &manifest ? "full density" : "half density");
