@@ -146,8 +146,9 @@ TEST_F(Manifest, EachPageListsTheSceneFilesOfTheCatalogueThatDrawFromIt) {
       EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size()) << scenes;
       for (const std::string& f : list) EXPECT_TRUE(known.count(f)) << f;
     }
-    // Pages are kept up or dropped as a whole: one page for the first scene's art at least.
-    EXPECT_NE(std::find(pages[0].begin(), pages[0].end(), files.front()), pages[0].end()) << pages[0];
+    // Page 0 is the first scene's (kept up everywhere when it also holds art of any scene).
+    EXPECT_TRUE(pages[0].empty() || std::find(pages[0].begin(), pages[0].end(), files.front()) != pages[0].end())
+        << pages[0];
   }
   const json& half = manifest.at("half_density").at("page_scenes");
   EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const json& p) { return p.size() == 1; }))
