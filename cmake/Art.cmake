@@ -8,9 +8,10 @@ get_filename_component(ART_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(ART_SOURCE_DIR "${ART_ROOT}/data/art")
 set(ART_OUTPUT_DIR "${CMAKE_BINARY_DIR}/assets")
 set(ART_WORK_DIR "${CMAKE_BINARY_DIR}/art-work")
-# The first scene of a run: its art is packed on pages of its own, which load first.
-set(ART_FIRST_SCENE "${ART_ROOT}/data/scenes/splash/splash.json")
-file(GLOB ART_FIRST_SCENE_FILES CONFIGURE_DEPENDS "${ART_ROOT}/data/scenes/splash/*.json" "${ART_ROOT}/data/scenes/common/*.json")
+# The scenes: each scene's art is packed on pages of its own (the first scene's first),
+# so a change to any scene file may move art to other pages.
+set(ART_CATALOGUE "${ART_ROOT}/data/scenes/catalogue.json")
+file(GLOB_RECURSE ART_SCENE_FILES CONFIGURE_DEPENDS "${ART_ROOT}/data/scenes/*.json")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -28,6 +29,7 @@ else()
     "${ART_ROOT}/tools/art/pack.cpp"
     "${ART_ROOT}/tools/art/generate.cpp"
     "${ART_ROOT}/tools/art/scene_sprites.cpp"
+    "${ART_ROOT}/tools/art/page_groups.cpp"
     "${ART_ROOT}/tools/art/qoi_write.cpp")
   target_include_directories(artbuild_core PUBLIC "${ART_ROOT}/tools/art")
   target_compile_features(artbuild_core PUBLIC cxx_std_20)
@@ -48,8 +50,8 @@ file(GLOB_RECURSE ART_INPUTS CONFIGURE_DEPENDS
 add_custom_command(
   OUTPUT "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png"
   COMMAND "${_artbuild}" --src "${ART_SOURCE_DIR}" --out "${ART_OUTPUT_DIR}" --work "${ART_WORK_DIR}"
-          --rsvg "${RSVG_CONVERT}" --first-scene "${ART_FIRST_SCENE}"
-  DEPENDS ${_artbuild_dep} ${ART_INPUTS} ${ART_FIRST_SCENE_FILES}
+          --rsvg "${RSVG_CONVERT}" --catalogue "${ART_CATALOGUE}"
+  DEPENDS ${_artbuild_dep} ${ART_INPUTS} ${ART_SCENE_FILES}
   COMMENT "Building art atlases and manifest"
   VERBATIM)
 add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png")
@@ -63,13 +65,16 @@ if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests
     add_executable(artbuild_tests
       "${ART_ROOT}/tools/art/tests/template_test.cpp"
       "${ART_ROOT}/tools/art/tests/pack_test.cpp"
-      "${ART_ROOT}/tools/art/tests/manifest_test.cpp")
+      "${ART_ROOT}/tools/art/tests/manifest_test.cpp"
+      "${ART_ROOT}/tools/art/tests/page_groups_test.cpp")
     target_link_libraries(artbuild_tests PRIVATE artbuild_core GTest::gtest_main)
     target_compile_definitions(artbuild_tests PRIVATE
       ART_MANIFEST="${ART_OUTPUT_DIR}/manifest.json"
       ART_REQUIRED="${ART_SOURCE_DIR}/required_names.json"
       ART_UNITS="${ART_SOURCE_DIR}/units.json"
-      ART_FIRST_SCENE="${ART_FIRST_SCENE}")
+      ART_CATALOGUE="${ART_CATALOGUE}"
+      ART_PAGES="${ART_SOURCE_DIR}/pages.json"
+      ART_TEST_DATA="${ART_ROOT}/tools/art/tests/data")
     add_dependencies(artbuild_tests art)
     include(GoogleTest)
     gtest_discover_tests(artbuild_tests)

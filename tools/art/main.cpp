@@ -18,15 +18,14 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "generate.h"
 #include "pack.h"
+#include "page_groups.h"
 #include "qoi_write.h"
-#include "scene_sprites.h"
 
 extern char** environ;
 
@@ -42,17 +41,18 @@ struct Options {
   std::string rsvg = "rsvg-convert";
   int jobs = 0;
   int page = 2048;
+  int halfPage = 1024;  // a page being put up stands decoded beside its texture: smaller is cheaper
   int padding = 2;
   std::vector<std::pair<fs::path, std::string>> sheets;  // file, comma-separated name prefixes
   double sheetScale = 0.6;
   fs::path mock;
   double mockScale = 0.5;
-  fs::path firstScene;  // its sprites get pages of their own, first, so they load first
+  fs::path catalogue;  // the scenes, whose art is packed on pages of its own
 };
 
 [[noreturn]] void usage() {
   std::cerr << "usage: artbuild --src DIR --out DIR --work DIR [--rsvg PATH] [--jobs N]\n"
-               "                [--page PX] [--padding PX] [--first-scene SCENE.json]\n"
+               "                [--page PX] [--half-page PX] [--padding PX] [--catalogue CATALOGUE.json]\n"
                "                [--contact-sheet FILE.png[=prefix,prefix...]]... [--sheet-scale S]\n"
                "                [--room-mock FILE.png] [--mock-scale S]\n";
   std::exit(2);
@@ -72,8 +72,9 @@ Options parseArgs(int argc, char** argv) {
     else if (a == "--rsvg") o.rsvg = val();
     else if (a == "--jobs") o.jobs = std::stoi(val());
     else if (a == "--page") o.page = std::stoi(val());
+    else if (a == "--half-page") o.halfPage = std::stoi(val());
     else if (a == "--padding") o.padding = std::stoi(val());
-    else if (a == "--first-scene") o.firstScene = val();
+    else if (a == "--catalogue") o.catalogue = val();
     else if (a == "--contact-sheet") {
       std::string v = val();
       size_t eq = v.find('=');
@@ -252,23 +253,28 @@ Image halve(const Image& src) {
 
 struct Packed {
   std::vector<Image> pages;
+  json pageScenes = json::array();          // one a page: the scenes that draw from it
   std::vector<art::Placement> placements;  // one an image
 };
 
-// The first scene's images are packed on pages of their own, ahead of the rest: the
-// engine decodes pages in order, so the first picture waits for those only.
-Packed packImages(const std::vector<const Image*>& images, const std::vector<bool>& first, int pageSize, int padding) {
+// Each group on pages of its own, in the groups' order: the engine decodes pages in order
+// and keeps up only those of the scene it shows. The first scene's art goes on one page as
+// large as it needs, up to `firstPageSize`, so that the first picture waits for that page
+// alone (at half density its backdrop alone is larger than a page).
+Packed packImages(const std::vector<const Image*>& images, const std::vector<art::PageGroup>& groups, int pageSize,
+                  int firstPageSize, int padding) {
   Packed out;
   out.placements.resize(images.size());
-  for (bool group : {true, false}) {
+  for (const art::PageGroup& group : groups) {
     std::vector<art::PackItem> items;
-    std::vector<size_t> which;
-    for (size_t i = 0; i < images.size(); ++i)
-      if (first[i] == group) items.push_back({images[i]->w, images[i]->h}), which.push_back(i);
-    art::PackResult packed = art::packRects(items, pageSize, padding);
+    const std::vector<size_t>& which = group.images;
+    for (size_t i : which) items.push_back({images[i]->w, images[i]->h});
+    art::PackResult packed = art::packRects(items, group.firstScene ? firstPageSize : pageSize, padding);
     const int base = static_cast<int>(out.pages.size());
-    for (auto& ps : packed.pages)
+    for (auto& ps : packed.pages) {
       out.pages.push_back({ps.w, ps.h, std::vector<uint8_t>(static_cast<size_t>(ps.w) * ps.h * 4, 0)});
+      out.pageScenes.push_back(group.scenes);
+    }
     for (size_t k = 0; k < which.size(); ++k) {
       art::Placement pl = packed.placements[k];
       pl.page += base;
@@ -438,6 +444,37 @@ void roomMock(const Options& o, const std::map<std::string, Rendered>& sprites) 
   std::cout << "artbuild: room mock " << o.mock.string() << "\n";
 }
 
+// The images grouped by the scenes that draw them (without a catalogue, one group kept up
+// everywhere). Says how many sprites nothing claims, so that a forgotten one shows.
+std::vector<art::PageGroup> groupByScene(const Options& o, const std::map<std::string, fs::path>& pngOf,
+                                         const std::map<fs::path, size_t>& imageIndex, size_t imageCount) {
+  std::vector<art::SpriteScenes> imageScenes(imageCount);
+  if (o.catalogue.empty()) {
+    for (art::SpriteScenes& s : imageScenes) s.everyScene = true;
+    return art::pageGroups(imageScenes, "");
+  }
+  const std::vector<std::string> files = art::catalogueSceneFiles(o.catalogue);
+  std::map<std::string, art::SceneContent> scenes;
+  for (const std::string& f : files) scenes[f] = art::sceneContent(o.catalogue.parent_path() / f);
+  const fs::path tablePath = o.src / "pages.json";
+  const art::PagesTable table = fs::exists(tablePath) ? art::loadPagesTable(tablePath) : art::PagesTable{};
+  std::vector<std::string> names;
+  for (auto& [name, png] : pngOf) names.push_back(name);
+  const std::map<std::string, art::SpriteScenes> byName = art::spriteScenes(names, scenes, table);
+  std::vector<std::string> unclaimed;
+  for (auto& [name, png] : pngOf) {
+    const art::SpriteScenes& s = byName.at(name);
+    art::SpriteScenes& image = imageScenes[imageIndex.at(png)];
+    image.scenes.insert(s.scenes.begin(), s.scenes.end());
+    image.everyScene = image.everyScene || s.everyScene;
+    if (!s.claimed) unclaimed.push_back(name);
+  }
+  std::cout << "artbuild: " << unclaimed.size() << " sprites no scene claims (kept up in every scene)";
+  for (size_t i = 0; i < unclaimed.size() && i < 8; ++i) std::cout << (i ? ", " : ": ") << unclaimed[i];
+  std::cout << (unclaimed.size() > 8 ? ", ...\n" : "\n");
+  return art::pageGroups(imageScenes, files.front());
+}
+
 int run(const Options& o) {
   auto t0 = std::chrono::steady_clock::now();
   auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
@@ -478,13 +515,10 @@ int run(const Options& o) {
       images.push_back(loadPng(png));
       imagePaths.push_back(png);
     }
-  const std::set<std::string> firstSprites = o.firstScene.empty() ? std::set<std::string>{} : art::sceneSprites(o.firstScene);
-  std::vector<bool> first(images.size(), false);
-  for (auto& [name, png] : pngOf)
-    if (firstSprites.count(name)) first[imageIndex[png]] = true;
+  const std::vector<art::PageGroup> groups = groupByScene(o, pngOf, imageIndex, images.size());
   std::vector<const Image*> full;
   for (const Image& img : images) full.push_back(&img);
-  Packed packed = packImages(full, first, o.page, o.padding);
+  Packed packed = packImages(full, groups, o.page, o.page, o.padding);
   json atlasNames = savePages(packed.pages, o.out, "atlas", ".png", o.padding);
 
   // Some sprites are drawn on half-scale entities; they say so with a density of their own.
@@ -527,7 +561,7 @@ int run(const Options& o) {
     if (!keepFull[i]) halves[i] = halve(images[i]);
     halfImages.push_back(keepFull[i] ? &images[i] : &halves[i]);
   }
-  Packed halfPacked = packImages(halfImages, first, o.page, o.padding);
+  Packed halfPacked = packImages(halfImages, groups, o.halfPage, std::max(o.page, o.halfPage), o.padding);
   json halfSprites = json::object();
   for (auto& [name, png] : pngOf) {
     size_t i = imageIndex[png];
@@ -539,7 +573,8 @@ int run(const Options& o) {
     if (opaque(img)) halfSprites[name]["opaque"] = true;
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
-                  {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)}, {"sprites", halfSprites}};
+                  {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)},
+                  {"page_scenes", halfPacked.pageScenes}, {"sprites", halfSprites}};
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
     json states = json::object();
@@ -559,7 +594,7 @@ int run(const Options& o) {
     }
     anims[setName] = {{"default", set.defaultState}, {"states", states}, {"triggers", triggers}};
   }
-  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames},
+  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames}, {"page_scenes", packed.pageScenes},
                    {"sprites", sprites}, {"animations", anims}, {"half_density", halfSet}};
   {
     fs::path tmp = o.out / "manifest.json.tmp";
@@ -570,7 +605,7 @@ int run(const Options& o) {
   }
   std::cout << "artbuild: " << cat.sprites.size() << " sprites (" << images.size() << " distinct, " << todo.size()
             << " rendered now), " << cat.animations.size() << " animation sets, " << packed.pages.size()
-            << " atlas pages; render " << tRender << " s, total " << seconds() << " s\n";
+            << " atlas pages, " << halfPacked.pages.size() << " half-density pages; render " << tRender << " s, total " << seconds() << " s\n";
 
   for (auto& [file, prefixes] : o.sheets) contactSheet(o, rendered, file, prefixes);
   if (!o.mock.empty()) roomMock(o, rendered);

@@ -10,31 +10,31 @@ namespace {
 
 using nlohmann::json;
 
-void collect(const std::filesystem::path& file, std::set<std::string>& names) {
+void collect(const std::filesystem::path& file, SceneContent& out) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   const json doc = json::parse(in);
-  for (const json& inc : doc.value("include", json::array())) collect(file.parent_path() / inc.get<std::string>(), names);
+  for (const json& inc : doc.value("include", json::array())) collect(file.parent_path() / inc.get<std::string>(), out);
   std::function<void(const json&)> walk = [&](const json& j) {
-    if (j.is_array()) {
+    if (j.is_string()) out.strings.insert(j.get<std::string>());
+    if (j.is_array())
       for (const json& e : j) walk(e);
-      return;
-    }
-    if (!j.is_object()) return;
-    for (const char* key : {"sprite", "normalSprite", "pressedSprite"})
-      if (auto it = j.find(key); it != j.end() && it->is_string()) names.insert(it->get<std::string>());
-    for (const auto& [key, value] : j.items())
-      if (key != "include") walk(value);
+    if (j.is_object())
+      for (const auto& [key, value] : j.items()) {
+        if (key == "include") continue;
+        out.keys.insert(key);
+        walk(value);
+      }
   };
   walk(doc);
 }
 
 }  // namespace
 
-std::set<std::string> sceneSprites(const std::filesystem::path& sceneFile) {
-  std::set<std::string> names;
-  collect(sceneFile, names);
-  return names;
+SceneContent sceneContent(const std::filesystem::path& sceneFile) {
+  SceneContent content;
+  collect(sceneFile, content);
+  return content;
 }
 
 }  // namespace art

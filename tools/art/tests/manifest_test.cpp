@@ -1,8 +1,10 @@
 // Checks the built manifest against the names the game loads (required_names.json):
 // every sprite and animation set is there with its states, frames point at sprites,
-// rectangles lie inside their atlas and never overlap another picture.
+// rectangles lie inside their atlas and never overlap another picture; each page says which
+// scenes draw from it, and every scene's art lies on the pages it keeps up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-#include "scene_sprites.h"
+#include "page_groups.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ class Manifest : public ::testing::Test {
     manifest = load(ART_MANIFEST);
     required = load(ART_REQUIRED);
   }
+  static std::vector<const json*> bothSets() { return {&manifest, &manifest.at("half_density")}; }
+  static const char* setName(const json* set) { return set == &manifest ? "full density" : "half density"; }
   static json manifest, required;
 };
 json Manifest::manifest, Manifest::required;
@@ -122,13 +126,111 @@ TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixe
   }
 }
 
+std::map<std::string, art::SceneContent> catalogueScenes() {
+  std::map<std::string, art::SceneContent> scenes;
+  for (const std::string& f : art::catalogueSceneFiles(ART_CATALOGUE))
+    scenes[f] = art::sceneContent(fs::path(ART_CATALOGUE).parent_path() / f);
+  return scenes;
+}
+
+TEST_F(Manifest, EachPageListsTheSceneFilesOfTheCatalogueThatDrawFromIt) {
+  const std::vector<std::string> files = art::catalogueSceneFiles(ART_CATALOGUE);
+  const std::set<std::string> known(files.begin(), files.end());
+  for (const json* set : bothSets()) {
+    SCOPED_TRACE(setName(set));
+    const json& pages = set->at("page_scenes");
+    ASSERT_EQ(pages.size(), set->at("atlases").size());
+    for (const json& scenes : pages) {
+      const std::vector<std::string> list = scenes.get<std::vector<std::string>>();
+      EXPECT_TRUE(std::is_sorted(list.begin(), list.end())) << scenes;
+      EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size()) << scenes;
+      for (const std::string& f : list) EXPECT_TRUE(known.count(f)) << f;
+    }
+    // Page 0 is the first scene's (kept up everywhere when it also holds art of any scene).
+    EXPECT_TRUE(pages[0].empty() || std::find(pages[0].begin(), pages[0].end(), files.front()) != pages[0].end())
+        << pages[0];
+  }
+  const json& half = manifest.at("half_density").at("page_scenes");
+  EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const json& p) { return p.size() == 1; }))
+      << "no page is one scene's alone: " << half;
+}
+
 TEST_F(Manifest, TheFirstScenesArtHasTheFirstPageToItselfAtEitherDensity) {
-  const std::set<std::string> first = art::sceneSprites(ART_FIRST_SCENE);
-  ASSERT_FALSE(first.empty());
-  for (const json* set : {&manifest, &manifest.at("half_density")}) {
-    SCOPED_TRACE(set == &manifest ? "full density" : "half density");
+  const std::string first = art::catalogueSceneFiles(ART_CATALOGUE).front();
+  std::vector<std::string> names;
+  for (auto& [name, s] : manifest.at("sprites").items()) names.push_back(name);
+  const auto drawn = art::spriteScenes(names, catalogueScenes(), art::loadPagesTable(ART_PAGES));
+  for (const json* set : bothSets()) {
+    SCOPED_TRACE(setName(set));
+    // Identical pictures share a rectangle: another name may sit on page 0 in one of the
+    // first scene's rectangles, but in no other place.
+    using Rect = std::tuple<int, int, int, int>;
+    auto rect = [](const json& s) { return Rect{s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(), s.at("h").get<int>()}; };
+    std::set<Rect> firstRects;
     for (auto& [name, s] : set->at("sprites").items())
-      EXPECT_EQ(s.at("atlas").get<int>() == 0, first.count(name) == 1) << name;
+      if (drawn.at(name).scenes.count(first)) {
+        EXPECT_EQ(s.at("atlas").get<int>(), 0) << name;
+        firstRects.insert(rect(s));
+      }
+    ASSERT_FALSE(firstRects.empty());
+    for (auto& [name, s] : set->at("sprites").items())
+      if (s.at("atlas").get<int>() == 0) {
+        EXPECT_TRUE(firstRects.count(rect(s))) << name << " is not the first scene's";
+      }
+  }
+}
+
+// Read straight from the scene files and the manifest's animation sets: a name a scene
+// holds (a sprite, a set whose frames it plays), or a prefix its code draws by, lies on a
+// page that scene keeps up.
+TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
+  const json pagesTable = load(ART_PAGES);
+  const json& anims = manifest.at("animations");
+  for (const std::string& file : art::catalogueSceneFiles(ART_CATALOGUE)) {
+    std::set<std::string> drawn;
+    for (const std::string& name : art::sceneContent(fs::path(ART_CATALOGUE).parent_path() / file).strings) {
+      if (manifest.at("sprites").contains(name)) drawn.insert(name);
+      if (!anims.contains(name)) continue;
+      for (auto& [state, st] : anims[name].at("states").items())
+        for (const json& f : st.at("frames")) drawn.insert(f.get<std::string>());
+    }
+    for (const json& prefix : pagesTable.at("drawn_by_code").value(file, json::array()))
+      for (auto& [name, s] : manifest.at("sprites").items())
+        if (name.rfind(prefix.get<std::string>(), 0) == 0) drawn.insert(name);
+    ASSERT_FALSE(drawn.empty()) << file;
+    for (const json* set : bothSets()) {
+      const json& pages = set->at("page_scenes");
+      for (const std::string& name : drawn) {
+        const json& scenes = pages.at(set->at("sprites").at(name).at("atlas").get<size_t>());
+        EXPECT_TRUE(scenes.empty() || std::find(scenes.begin(), scenes.end(), file) != scenes.end())
+            << setName(set) << ": " << file << " draws " << name << " from a page of " << scenes;
+      }
+    }
+  }
+  // What the engine draws over any scene is on pages kept up in every scene.
+  for (const json& prefix : pagesTable.at("any_scene"))
+    for (const json* set : bothSets())
+      for (auto& [name, s] : set->at("sprites").items())
+        if (name.rfind(prefix.get<std::string>(), 0) == 0) {
+          EXPECT_TRUE(set->at("page_scenes").at(s.at("atlas").get<size_t>()).empty()) << setName(set) << ": " << name;
+        }
+}
+
+// Smaller pages cost less while one is put up; the first scene's art stays on one page all
+// the same, up to the full set's size.
+TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteOrTheFirstSceneNeedsMore) {
+  const fs::path dir = fs::path(ART_MANIFEST).parent_path();
+  const json& half = manifest.at("half_density");
+  std::vector<std::pair<int, int>> largest(half.at("atlases").size(), {0, 0});
+  for (auto& [name, s] : half.at("sprites").items()) {
+    auto& l = largest.at(s.at("atlas").get<size_t>());
+    l = {std::max(l.first, s.at("w").get<int>()), std::max(l.second, s.at("h").get<int>())};
+  }
+  for (size_t p = 0; p < largest.size(); ++p) {
+    auto [w, h] = pageSize(dir / half["atlases"][p].get<std::string>());
+    const int limit = p == 0 ? 2048 : 1024;
+    EXPECT_LE(w, std::max(limit, largest[p].first + 4)) << half["atlases"][p];
+    EXPECT_LE(h, std::max(limit, largest[p].second + 4)) << half["atlases"][p];
   }
 }
 

@@ -1,0 +1,129 @@
+#include "page_groups.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace art {
+namespace {
+
+using nlohmann::json;
+
+json load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return json::parse(in);
+}
+
+// A list of name prefixes that remembers which of them matched a sprite, so that a stale
+// or misspelt entry fails the build instead of leaving its art on the wrong pages.
+class Prefixes {
+ public:
+  Prefixes(std::string where, const std::vector<std::string>& list)
+      : where_(std::move(where)), list_(list), used_(list.size(), false) {}
+  bool match(const std::string& name) {
+    bool any = false;
+    for (size_t i = 0; i < list_.size(); ++i)
+      if (name.compare(0, list_[i].size(), list_[i]) == 0) used_[i] = true, any = true;
+    return any;
+  }
+  void checkUsed() const {
+    for (size_t i = 0; i < list_.size(); ++i)
+      if (!used_[i]) throw std::runtime_error("pages table: " + where_ + " \"" + list_[i] + "\" matches no sprite");
+  }
+
+ private:
+  std::string where_;
+  std::vector<std::string> list_;
+  std::vector<bool> used_;
+};
+
+// Whether a scene holding these strings draws the sprite: by its name, or by the name of
+// the animation set whose frame it is.
+bool named(const SceneContent& content, const std::string& sprite) {
+  if (content.strings.count(sprite)) return true;
+  const size_t hash = sprite.find('#');
+  return hash != std::string::npos && content.strings.count(sprite.substr(0, hash));
+}
+
+}  // namespace
+
+std::vector<std::string> catalogueSceneFiles(const std::filesystem::path& catalogue) {
+  const json scenes = load(catalogue).at("scenes");
+  if (!scenes.contains("")) throw std::runtime_error(catalogue.string() + ": no first scene (the entry named \"\")");
+  const std::string first = scenes.at("").at("file").get<std::string>();
+  std::set<std::string> others;
+  for (const auto& [name, entry] : scenes.items()) others.insert(entry.at("file").get<std::string>());
+  others.erase(first);
+  std::vector<std::string> files{first};
+  files.insert(files.end(), others.begin(), others.end());
+  return files;
+}
+
+PagesTable loadPagesTable(const std::filesystem::path& file) {
+  const json doc = load(file);
+  using Lists = std::map<std::string, std::vector<std::string>>;
+  using List = std::vector<std::string>;
+  return {doc.value("drawn_by_code", Lists{}), doc.value("drawn_with", Lists{}), doc.value("any_scene", List{}),
+          doc.value("outside_catalogue", List{})};
+}
+
+std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>& sprites,
+                                                 const std::map<std::string, SceneContent>& scenes,
+                                                 const PagesTable& table) {
+  std::map<std::string, Prefixes> byCode, with;
+  for (const auto& [file, list] : table.drawnByCode) {
+    if (!scenes.count(file)) throw std::runtime_error("pages table: " + file + " is not a scene of the catalogue");
+    byCode.emplace(file, Prefixes("drawn_by_code " + file, list));
+  }
+  for (const auto& [key, list] : table.drawnWith) with.emplace(key, Prefixes("drawn_with " + key, list));
+  Prefixes anyScene("any_scene", table.anyScene), outside("outside_catalogue", table.outsideCatalogue);
+
+  std::map<std::string, SpriteScenes> out;
+  for (const std::string& sprite : sprites) {
+    SpriteScenes& r = out[sprite];
+    for (const auto& [file, content] : scenes) {
+      bool draws = named(content, sprite);
+      if (auto it = byCode.find(file); it != byCode.end() && it->second.match(sprite)) draws = true;
+      for (auto& [key, prefixes] : with)
+        if (prefixes.match(sprite) && content.keys.count(key)) draws = true;
+      if (draws) r.scenes.insert(file);
+    }
+    const bool overAny = anyScene.match(sprite), elsewhere = outside.match(sprite);
+    r.claimed = !r.scenes.empty() || overAny || elsewhere;
+    r.everyScene = overAny || r.scenes.empty();
+  }
+  for (const auto* lists : {&byCode, &with})
+    for (const auto& [name, prefixes] : *lists) prefixes.checkUsed();
+  anyScene.checkUsed();
+  outside.checkUsed();
+  return out;
+}
+
+std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene) {
+  PageGroup first;
+  first.firstScene = true;
+  std::set<std::string> firstScenes;
+  bool firstEverywhere = false;
+  std::map<std::set<std::string>, PageGroup> others;  // keyed by scenes; every scene: none
+  for (size_t i = 0; i < images.size(); ++i) {
+    const SpriteScenes& s = images[i];
+    if (s.scenes.count(firstScene)) {
+      first.images.push_back(i);
+      firstScenes.insert(s.scenes.begin(), s.scenes.end());
+      firstEverywhere = firstEverywhere || s.everyScene;
+      continue;
+    }
+    const std::set<std::string> key = s.everyScene ? std::set<std::string>{} : s.scenes;
+    PageGroup& g = others[key];
+    g.images.push_back(i);
+    g.scenes.assign(key.begin(), key.end());
+  }
+  if (!firstEverywhere) first.scenes.assign(firstScenes.begin(), firstScenes.end());
+  std::vector<PageGroup> groups;
+  if (!first.images.empty()) groups.push_back(std::move(first));
+  for (auto& [key, g] : others) groups.push_back(std::move(g));
+  return groups;
+}
+
+}  // namespace art

@@ -1,0 +1,118 @@
+// Which scenes draw each sprite, on a fixture of four small scene files (tests/data/scenes)
+// and a pages table, and how images are grouped for their pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "page_groups.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Scenes = std::set<std::string>;
+
+const fs::path kData = ART_TEST_DATA;
+const std::string kTitle = "title/title.json", kWard = "ward/ward.json", kLobby = "lobby.json";
+
+std::map<std::string, art::SceneContent> fixtureScenes() {
+  std::map<std::string, art::SceneContent> scenes;
+  for (const std::string& f : art::catalogueSceneFiles(kData / "scenes/catalogue.json"))
+    scenes[f] = art::sceneContent(kData / "scenes" / f);
+  return scenes;
+}
+
+TEST(PageGroups, TheCatalogueGivesEachSceneFileOnceTheFirstScenesFirst) {
+  EXPECT_EQ(art::catalogueSceneFiles(kData / "scenes/catalogue.json"),
+            (std::vector<std::string>{kTitle, kLobby, kWard}));
+}
+
+struct Case {
+  const char* sprite;
+  Scenes scenes;
+  bool everyScene, claimed;
+  const char* why;
+};
+
+TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
+  const Case cases[] = {
+      {"title/logo", {kTitle}, false, true, "a sprite of the first scene"},
+      {"shared/badge", {kTitle, kWard}, false, true, "in a file both scenes include"},
+      {"nurse#0", {kWard}, false, true, "a frame of an animator's set"},
+      {"nurse#walk#3", {kWard}, false, true, "a frame of another state of the set"},
+      {"nurseAide#0", {}, true, false, "the set's name is only the start of this one's"},
+      {"door/open", {kWard}, false, true, "a script field naming a look"},
+      {"ui/play", {kWard}, false, true, "a button's normal look"},
+      {"ui/play_down", {kWard}, false, true, "a button's pressed look"},
+      {"looks/seat_3", {kWard}, false, true, "picked by the ward's code by prefix"},
+      {"fx/glow", {kWard}, false, true, "drawn for the ward's light, and the title has none"},
+      {"ui/advert_card", {}, true, true, "drawn by a service over any scene"},
+      {"ui/sample", {}, true, true, "drawn only outside the catalogue"},
+      {"lobby/bench", {kLobby}, false, true, "a scene that includes nothing"},
+      {"stray", {}, true, false, "claimed by nothing"},
+  };
+  std::vector<std::string> names;
+  for (const Case& c : cases) names.push_back(c.sprite);
+  const auto got = art::spriteScenes(names, fixtureScenes(), art::loadPagesTable(kData / "pages.json"));
+  ASSERT_EQ(got.size(), names.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sprite) + ": " + c.why);
+    const art::SpriteScenes& s = got.at(c.sprite);
+    EXPECT_EQ(s.scenes, c.scenes);
+    EXPECT_EQ(s.everyScene, c.everyScene);
+    EXPECT_EQ(s.claimed, c.claimed);
+  }
+}
+
+TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
+  const std::vector<std::string> names = {"looks/seat_1", "fx/glow", "ui/advert_card", "ui/sample"};
+  const art::PagesTable good = art::loadPagesTable(kData / "pages.json");
+  EXPECT_NO_THROW(art::spriteScenes(names, fixtureScenes(), good));
+  struct Bad {
+    const char* why;
+    void (*spoil)(art::PagesTable&);
+  };
+  const Bad bad[] = {
+      {"a scene outside the catalogue", [](art::PagesTable& t) { t.drawnByCode["ward.json"] = {"looks/"}; }},
+      {"a code prefix matching nothing", [](art::PagesTable& t) { t.drawnByCode[kWard].push_back("looks/bed_"); }},
+      {"a component's art matching nothing", [](art::PagesTable& t) { t.drawnWith["light"] = {"fx/glare"}; }},
+      {"a service's art matching nothing", [](art::PagesTable& t) { t.anyScene.push_back("ui/toast"); }},
+  };
+  for (const Bad& b : bad) {
+    art::PagesTable t = good;
+    b.spoil(t);
+    EXPECT_THROW(art::spriteScenes(names, fixtureScenes(), t), std::runtime_error) << b.why;
+  }
+}
+
+art::SpriteScenes drawnBy(Scenes scenes, bool everyScene = false) { return {std::move(scenes), everyScene, true}; }
+
+TEST(PageGroups, TheFirstScenesImagesComeFirstThenOneGroupForEachSetOfScenes) {
+  const std::vector<art::SpriteScenes> images = {
+      drawnBy({kWard}),                  // 0
+      drawnBy({kTitle}),                 // 1
+      drawnBy({}, true),                 // 2: kept up everywhere
+      drawnBy({kLobby, kWard}),          // 3
+      drawnBy({kTitle, kWard}),          // 4: the first scene's, though the ward draws it too
+      drawnBy({kWard}),                  // 5
+  };
+  const std::vector<art::PageGroup> groups = art::pageGroups(images, kTitle);
+  ASSERT_EQ(groups.size(), 4u);
+  const std::pair<std::vector<size_t>, std::vector<std::string>> want[] = {
+      {{1, 4}, {kTitle, kWard}}, {{2}, {}}, {{3}, {kLobby, kWard}}, {{0, 5}, {kWard}}};
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(groups[g].images, want[g].first) << "group " << g;
+    EXPECT_EQ(groups[g].scenes, want[g].second) << "group " << g;
+    EXPECT_EQ(groups[g].firstScene, g == 0) << "group " << g;
+  }
+}
+
+TEST(PageGroups, TheFirstScenesGroupIsKeptUpEverywhereWhenItHoldsArtOfAnyScene) {
+  const std::vector<art::PageGroup> groups =
+      art::pageGroups({drawnBy({kTitle}), drawnBy({kTitle}, true), drawnBy({kWard})}, kTitle);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].images, (std::vector<size_t>{0, 1}));
+  EXPECT_TRUE(groups[0].scenes.empty());
+  EXPECT_EQ(groups[1].scenes, std::vector<std::string>{kWard});
+}
+
+}  // namespace
