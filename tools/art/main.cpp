@@ -258,18 +258,16 @@ struct Packed {
 };
 
 // Each group on pages of its own, in the groups' order: the engine decodes pages in order
-// and keeps up only those of the scene it shows. The first scene's art goes on one page as
-// large as it needs, up to `firstPageSize`, so that the first picture waits for that page
-// alone (at half density its backdrop alone is larger than a page).
+// and keeps up only those of the scene it shows.
 Packed packImages(const std::vector<const Image*>& images, const std::vector<art::PageGroup>& groups, int pageSize,
-                  int firstPageSize, int padding) {
+                  int padding) {
   Packed out;
   out.placements.resize(images.size());
   for (const art::PageGroup& group : groups) {
     std::vector<art::PackItem> items;
     const std::vector<size_t>& which = group.images;
     for (size_t i : which) items.push_back({images[i]->w, images[i]->h});
-    art::PackResult packed = art::packRects(items, group.firstScene ? firstPageSize : pageSize, padding);
+    art::PackResult packed = art::packRects(items, pageSize, padding);
     const int base = static_cast<int>(out.pages.size());
     for (auto& ps : packed.pages) {
       out.pages.push_back({ps.w, ps.h, std::vector<uint8_t>(static_cast<size_t>(ps.w) * ps.h * 4, 0)});
@@ -518,7 +516,7 @@ int run(const Options& o) {
   const std::vector<art::PageGroup> groups = groupByScene(o, pngOf, imageIndex, images.size());
   std::vector<const Image*> full;
   for (const Image& img : images) full.push_back(&img);
-  Packed packed = packImages(full, groups, o.page, o.page, o.padding);
+  Packed packed = packImages(full, groups, o.page, o.padding);
   json atlasNames = savePages(packed.pages, o.out, "atlas", ".png", o.padding);
 
   // Some sprites are drawn on half-scale entities; they say so with a density of their own.
@@ -561,7 +559,7 @@ int run(const Options& o) {
     if (!keepFull[i]) halves[i] = halve(images[i]);
     halfImages.push_back(keepFull[i] ? &images[i] : &halves[i]);
   }
-  Packed halfPacked = packImages(halfImages, groups, o.halfPage, std::max(o.page, o.halfPage), o.padding);
+  Packed halfPacked = packImages(halfImages, groups, o.halfPage, o.padding);
   json halfSprites = json::object();
   for (auto& [name, png] : pngOf) {
     size_t i = imageIndex[png];

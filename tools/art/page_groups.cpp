@@ -101,28 +101,21 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
 }
 
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene) {
-  PageGroup first;
-  first.firstScene = true;
-  std::set<std::string> firstScenes;
-  bool firstEverywhere = false;
-  std::map<std::set<std::string>, PageGroup> others;  // keyed by scenes; every scene: none
+  std::map<std::set<std::string>, PageGroup> bySet;  // keyed by scenes; every scene: none
   for (size_t i = 0; i < images.size(); ++i) {
     const SpriteScenes& s = images[i];
-    if (s.scenes.count(firstScene)) {
-      first.images.push_back(i);
-      firstScenes.insert(s.scenes.begin(), s.scenes.end());
-      firstEverywhere = firstEverywhere || s.everyScene;
-      continue;
-    }
     const std::set<std::string> key = s.everyScene ? std::set<std::string>{} : s.scenes;
-    PageGroup& g = others[key];
+    PageGroup& g = bySet[key];
     g.images.push_back(i);
     g.scenes.assign(key.begin(), key.end());
+    g.firstScene = g.firstScene || s.scenes.count(firstScene);
   }
-  if (!firstEverywhere) first.scenes.assign(firstScenes.begin(), firstScenes.end());
+  // The first scene's own art first, then what it shares with others, then the rest.
+  auto rank = [&](const PageGroup& g) { return !g.firstScene ? 2 : g.scenes == std::vector<std::string>{firstScene} ? 0 : 1; };
   std::vector<PageGroup> groups;
-  if (!first.images.empty()) groups.push_back(std::move(first));
-  for (auto& [key, g] : others) groups.push_back(std::move(g));
+  for (int r = 0; r < 3; ++r)
+    for (auto& [key, g] : bySet)
+      if (rank(g) == r) groups.push_back(g);
   return groups;
 }
 

@@ -43,13 +43,13 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
 struct PageGroup {
   std::vector<size_t> images;       // indices of the images packed together
   std::vector<std::string> scenes;  // sorted; empty: kept up in every scene
-  bool firstScene = false;          // the first scene's art, wanted on one page
+  bool firstScene = false;          // the first scene draws some of it
 };
 
-// Images (each with the union of its names' scenes) grouped for pages of their own: first
-// every image the first scene draws, so that its first picture waits for those pages only,
-// then one group for each other set of scenes, in a stable order. A group holding an image
-// to be kept up everywhere is kept up everywhere.
+// Images (each with the union of its names' scenes) grouped for pages of their own, one
+// group for each set of scenes (what is kept up everywhere is one group): first the first
+// scene's own art, then the groups it shares with other scenes, so that its first picture
+// waits for the first pages only, then the others, in a stable order.
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene);
 
 }  // namespace art

@@ -146,37 +146,28 @@ TEST_F(Manifest, EachPageListsTheSceneFilesOfTheCatalogueThatDrawFromIt) {
       EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size()) << scenes;
       for (const std::string& f : list) EXPECT_TRUE(known.count(f)) << f;
     }
-    // Page 0 is the first scene's (kept up everywhere when it also holds art of any scene).
-    EXPECT_TRUE(pages[0].empty() || std::find(pages[0].begin(), pages[0].end(), files.front()) != pages[0].end())
-        << pages[0];
   }
   const json& half = manifest.at("half_density").at("page_scenes");
   EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const json& p) { return p.size() == 1; }))
       << "no page is one scene's alone: " << half;
 }
 
-TEST_F(Manifest, TheFirstScenesArtHasTheFirstPageToItselfAtEitherDensity) {
+TEST_F(Manifest, TheFirstScenesArtComesOnTheFirstPagesAtEitherDensity) {
   const std::string first = art::catalogueSceneFiles(ART_CATALOGUE).front();
   std::vector<std::string> names;
   for (auto& [name, s] : manifest.at("sprites").items()) names.push_back(name);
   const auto drawn = art::spriteScenes(names, catalogueScenes(), art::loadPagesTable(ART_PAGES));
   for (const json* set : bothSets()) {
     SCOPED_TRACE(setName(set));
-    // Identical pictures share a rectangle: another name may sit on page 0 in one of the
-    // first scene's rectangles, but in no other place.
-    using Rect = std::tuple<int, int, int, int>;
-    auto rect = [](const json& s) { return Rect{s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(), s.at("h").get<int>()}; };
-    std::set<Rect> firstRects;
+    // The first picture waits for the pages its sprites lie on: those come before any
+    // page that holds none of them.
+    std::set<int> firstPages;
     for (auto& [name, s] : set->at("sprites").items())
-      if (drawn.at(name).scenes.count(first)) {
-        EXPECT_EQ(s.at("atlas").get<int>(), 0) << name;
-        firstRects.insert(rect(s));
-      }
-    ASSERT_FALSE(firstRects.empty());
-    for (auto& [name, s] : set->at("sprites").items())
-      if (s.at("atlas").get<int>() == 0) {
-        EXPECT_TRUE(firstRects.count(rect(s))) << name << " is not the first scene's";
-      }
+      if (drawn.at(name).scenes.count(first)) firstPages.insert(s.at("atlas").get<int>());
+    ASSERT_FALSE(firstPages.empty());
+    EXPECT_EQ(*firstPages.rbegin(), static_cast<int>(firstPages.size()) - 1) << "pages " << testing::PrintToString(firstPages);
+    // The first of them is the first scene's alone: nothing of any other scene is packed there.
+    EXPECT_EQ(set->at("page_scenes").at(0), json::array({first}));
   }
 }
 
@@ -216,9 +207,8 @@ TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
         }
 }
 
-// Smaller pages cost less while one is put up; the first scene's art stays on one page all
-// the same, up to the full set's size.
-TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteOrTheFirstSceneNeedsMore) {
+// Smaller pages cost less while one is put up.
+TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteNeedsMore) {
   const fs::path dir = fs::path(ART_MANIFEST).parent_path();
   const json& half = manifest.at("half_density");
   std::vector<std::pair<int, int>> largest(half.at("atlases").size(), {0, 0});
@@ -228,9 +218,8 @@ TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteOrTheFirstSc
   }
   for (size_t p = 0; p < largest.size(); ++p) {
     auto [w, h] = pageSize(dir / half["atlases"][p].get<std::string>());
-    const int limit = p == 0 ? 2048 : 1024;
-    EXPECT_LE(w, std::max(limit, largest[p].first + 4)) << half["atlases"][p];
-    EXPECT_LE(h, std::max(limit, largest[p].second + 4)) << half["atlases"][p];
+    EXPECT_LE(w, std::max(1024, largest[p].first + 4)) << half["atlases"][p];
+    EXPECT_LE(h, std::max(1024, largest[p].second + 4)) << half["atlases"][p];
   }
 }
 

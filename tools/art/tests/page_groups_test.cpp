@@ -86,33 +86,42 @@ TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
 
 art::SpriteScenes drawnBy(Scenes scenes, bool everyScene = false) { return {std::move(scenes), everyScene, true}; }
 
-TEST(PageGroups, TheFirstScenesImagesComeFirstThenOneGroupForEachSetOfScenes) {
+TEST(PageGroups, OneGroupForEachSetOfScenesTheFirstScenesOwnFirstThenWhatItShares) {
   const std::vector<art::SpriteScenes> images = {
       drawnBy({kWard}),                  // 0
       drawnBy({kTitle}),                 // 1
       drawnBy({}, true),                 // 2: kept up everywhere
       drawnBy({kLobby, kWard}),          // 3
-      drawnBy({kTitle, kWard}),          // 4: the first scene's, though the ward draws it too
+      drawnBy({kTitle, kWard}),          // 4: the first scene's, which the ward draws too
       drawnBy({kWard}),                  // 5
   };
   const std::vector<art::PageGroup> groups = art::pageGroups(images, kTitle);
-  ASSERT_EQ(groups.size(), 4u);
-  const std::pair<std::vector<size_t>, std::vector<std::string>> want[] = {
-      {{1, 4}, {kTitle, kWard}}, {{2}, {}}, {{3}, {kLobby, kWard}}, {{0, 5}, {kWard}}};
+  struct Want {
+    std::vector<size_t> images;
+    std::vector<std::string> scenes;
+    bool firstScene;
+  };
+  const Want want[] = {{{1}, {kTitle}, true},
+                       {{4}, {kTitle, kWard}, true},
+                       {{2}, {}, false},
+                       {{3}, {kLobby, kWard}, false},
+                       {{0, 5}, {kWard}, false}};
+  ASSERT_EQ(groups.size(), std::size(want));
   for (size_t g = 0; g < groups.size(); ++g) {
-    EXPECT_EQ(groups[g].images, want[g].first) << "group " << g;
-    EXPECT_EQ(groups[g].scenes, want[g].second) << "group " << g;
-    EXPECT_EQ(groups[g].firstScene, g == 0) << "group " << g;
+    EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
+    EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
+    EXPECT_EQ(groups[g].firstScene, want[g].firstScene) << "group " << g;
   }
 }
 
-TEST(PageGroups, TheFirstScenesGroupIsKeptUpEverywhereWhenItHoldsArtOfAnyScene) {
+TEST(PageGroups, ArtOfAnySceneThatTheFirstSceneDrawsComesBeforeTheOtherScenes) {
   const std::vector<art::PageGroup> groups =
-      art::pageGroups({drawnBy({kTitle}), drawnBy({kTitle}, true), drawnBy({kWard})}, kTitle);
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].images, (std::vector<size_t>{0, 1}));
-  EXPECT_TRUE(groups[0].scenes.empty());
-  EXPECT_EQ(groups[1].scenes, std::vector<std::string>{kWard});
+      art::pageGroups({drawnBy({kWard}), drawnBy({kTitle}, true), drawnBy({kTitle})}, kTitle);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].images, std::vector<size_t>{2});
+  EXPECT_EQ(groups[1].images, std::vector<size_t>{1});
+  EXPECT_TRUE(groups[1].scenes.empty()) << "kept up everywhere";
+  EXPECT_EQ(groups[2].scenes, std::vector<std::string>{kWard});
 }
 
 }  // namespace

@@ -246,18 +246,6 @@ std::size_t Backend::atlasPagesUp() const {
   return static_cast<std::size_t>(std::count_if(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.texture != nullptr; }));
 }
 
-std::string Backend::spriteOffItsScenePages(const RenderList& list) const {
-  if (list.sceneFile.empty()) return {};
-  for (const auto* sprites : {&list.worldSprites, &list.uiSprites, &list.overlaySprites})
-    for (const DrawSprite& d : *sprites) {
-      const auto it = spriteIndex_.find(d.sprite);
-      if (it == spriteIndex_.end()) continue;
-      const std::vector<std::string>& scenes = atlases_[sprites_[it->second].atlas].scenes;
-      if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), list.sceneFile) == scenes.end()) return d.sprite;
-    }
-  return {};
-}
-
 void Backend::keepPagesOf(const std::string& sceneFile) {
   if (keptFor_ == sceneFile) return;
   keptFor_ = sceneFile;

@@ -62,9 +62,6 @@ class Backend {
   // Pages a scene drew from that the manifest does not list for it (each was loaded when
   // first drawn, holding up that frame): a fault of the art build's page lists.
   std::size_t unlistedPageLoads() const { return unlistedPageLoads_; }
-  // The first sprite of `list` on a page the manifest does not list for the list's scene
-  // (drawing it would hold up that frame while its page loads); empty when there is none.
-  std::string spriteOffItsScenePages(const RenderList& list) const;
 
   // Clears `batch`, then fills it with what happened since the last call.
   void pollEvents(InputBatch& batch);
