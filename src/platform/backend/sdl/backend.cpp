@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/data_file.h"
+#include "platform/core/log.h"
 
 namespace engine::sdl {
 namespace {
@@ -246,8 +249,8 @@ std::size_t Backend::atlasPagesUp() const {
   return static_cast<std::size_t>(std::count_if(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.texture != nullptr; }));
 }
 
-void Backend::keepPagesOf(const std::string& sceneFile) {
-  if (keptFor_ == sceneFile) return;
+bool Backend::keepPagesOf(const std::string& sceneFile) {
+  if (keptFor_ == sceneFile) return false;
   keptFor_ = sceneFile;
   std::vector<bool> decode(atlases_.size(), false);
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
@@ -261,6 +264,20 @@ void Backend::keepPagesOf(const std::string& sceneFile) {
     decode[i] = p.kept && !p.texture && !p.failed;
   }
   if (loader_) loader_->want(decode);
+  return true;
+}
+
+void Backend::reportSceneArt(Uint64 drawStarted) const {
+  double mib = 0;
+  for (const Page& p : atlases_) {
+    int w = 0, h = 0;
+    if (p.texture && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0) mib += 4.0 * w * h / (1 << 20);
+  }
+  char line[200];
+  std::snprintf(line, sizeof line, "art: %s keeps %zu atlas pages up (%.1f MiB); its first frame drew in %.1f ms",
+                keptFor_ ? keptFor_->c_str() : "", atlasPagesUp(), mib,
+                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - drawStarted) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  logDebug(line);
 }
 
 bool Backend::upload(std::uint32_t page, std::string& error) {
@@ -431,7 +448,7 @@ void Backend::placeAll(const RenderList& list, const Frame& f) {
 }
 
 void Backend::draw(const RenderList& list) {
-  keepPagesOf(list.sceneFile);
+  if (keepPagesOf(list.sceneFile)) sceneDrawStarted_ = SDL_GetPerformanceCounter();
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   Frame f;
@@ -634,6 +651,7 @@ void Backend::drawLight(const DrawLight& l, const Placed& p) {
 void Backend::render(const RenderList& list) {
   draw(list);
   SDL_RenderPresent(renderer_);
+  if (sceneDrawStarted_) reportSceneArt(std::exchange(sceneDrawStarted_, 0));
 }
 
 bool Backend::renderToPng(const RenderList& list, const std::string& path, std::string& error) {

@@ -128,7 +128,8 @@ class Backend {
   const Sprite* findSprite(const std::string& name);
   SDL_Texture* atlas(std::uint32_t page);  // uploads the page first if it is not up yet
   bool upload(std::uint32_t page, std::string& error);
-  void keepPagesOf(const std::string& sceneFile);
+  bool keepPagesOf(const std::string& sceneFile);  // true when the scene changed
+  void reportSceneArt(Uint64 drawStarted) const;   // in the verbose log
   void uploadNextPage();
   void followPictureSize();  // after a resize
   void freeAtlases();
@@ -153,6 +154,7 @@ class Backend {
   std::unique_ptr<AtlasLoader> loader_;
   std::optional<std::string> keptFor_;  // the scene whose pages are kept; none chosen yet
   std::size_t unlistedPageLoads_ = 0;
+  Uint64 sceneDrawStarted_ = 0;  // the first frame of a scene's art is being drawn
   std::string assetsDir_;
   bool halfDensity_ = false;
   std::vector<Sprite> sprites_;
