@@ -1,5 +1,5 @@
 # Art pipeline: builds the host tool `artbuild` and the target `art`, which turns the
-# SVG sources in data/art into ${CMAKE_BINARY_DIR}/assets/{manifest.json,atlas*.png}.
+# SVG sources in data/art into ${CMAKE_BINARY_DIR}/assets/{manifest.json,atlas*.qoi,half*.qoi}.
 #
 # When cross-compiling, point ARTBUILD_EXECUTABLE at an artbuild built for the host;
 # otherwise it is built here.
@@ -48,13 +48,13 @@ file(GLOB_RECURSE ART_INPUTS CONFIGURE_DEPENDS
   "${ART_SOURCE_DIR}/*.svg" "${ART_SOURCE_DIR}/*.json")
 
 add_custom_command(
-  OUTPUT "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png"
+  OUTPUT "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.qoi"
   COMMAND "${_artbuild}" --src "${ART_SOURCE_DIR}" --out "${ART_OUTPUT_DIR}" --work "${ART_WORK_DIR}"
           --rsvg "${RSVG_CONVERT}" --catalogue "${ART_CATALOGUE}"
   DEPENDS ${_artbuild_dep} ${ART_INPUTS} ${ART_SCENE_FILES}
   COMMENT "Building art atlases and manifest"
   VERBATIM)
-add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.png")
+add_custom_target(art DEPENDS "${ART_OUTPUT_DIR}/manifest.json" "${ART_OUTPUT_DIR}/atlas0.qoi")
 
 # Tests of the tool itself, and of the built manifest against the names the game uses.
 option(ART_TESTS "Build the art tool's tests" ${HOSPITAL_TESTS})

@@ -174,18 +174,6 @@ Image loadPng(const fs::path& p) {
   return img;
 }
 
-void savePng(const Image& img, const fs::path& p) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w, img.h, 32,
-                                                      img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) throw std::runtime_error("cannot make surface for " + p.string());
-  fs::path tmp = p;
-  tmp += ".tmp.png";
-  int rc = IMG_SavePNG(s, tmp.string().c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) throw std::runtime_error("cannot save " + p.string() + ": " + IMG_GetError());
-  fs::rename(tmp, p);
-}
-
 // Fully transparent pixels take the colour of their visible neighbours (alpha stays 0):
 // straight-alpha filtering then fades edges to the sprite's own colour, not to black,
 // and premultiplying leaves them exactly transparent.
@@ -298,30 +286,27 @@ void saveQoi(const Image& img, const fs::path& p) {
   fs::rename(tmp, p);
 }
 
-// Writes `prefix`0`ext`, `prefix`1`ext`, ... (".png" or ".qoi"; edges bled, side by side)
-// and removes pages left over from a bigger earlier build, which would only confuse a
-// reader of the folder.
-json savePages(std::vector<Image>& pages, const fs::path& out, const std::string& prefix, const std::string& ext,
-               int padding) {
+// Writes `prefix`0.qoi, `prefix`1.qoi, ... (edges bled, side by side) and removes pages
+// left over from an earlier build (more of them, or PNG pages), which would only confuse a
+// reader of the folder and be installed with the rest.
+json savePages(std::vector<Image>& pages, const fs::path& out, const std::string& prefix, int padding) {
   json names = json::array();
   std::vector<std::thread> savers;
   for (size_t p = 0; p < pages.size(); ++p) {
-    std::string name = prefix + std::to_string(p) + ext;
+    std::string name = prefix + std::to_string(p) + ".qoi";
     names.push_back(name);
     savers.emplace_back([&, p, name] {
       bleedEdges(pages[p], padding + 1);
-      if (ext == ".qoi")
-        saveQoi(pages[p], out / name);
-      else
-        savePng(pages[p], out / name);
+      saveQoi(pages[p], out / name);
     });
   }
   for (auto& t : savers) t.join();
-  for (size_t p = pages.size();; ++p) {
-    fs::path old = out / (prefix + std::to_string(p) + ext);
-    if (!fs::exists(old)) break;
-    fs::remove(old);
-  }
+  for (const char* ext : {".png", ".qoi"})
+    for (size_t p = std::string(ext) == ".qoi" ? pages.size() : 0;; ++p) {
+      const fs::path old = out / (prefix + std::to_string(p) + ext);
+      if (!fs::exists(old)) break;
+      fs::remove(old);
+    }
   return names;
 }
 
@@ -517,7 +502,7 @@ int run(const Options& o) {
   std::vector<const Image*> full;
   for (const Image& img : images) full.push_back(&img);
   Packed packed = packImages(full, groups, o.page, o.padding);
-  json atlasNames = savePages(packed.pages, o.out, "atlas", ".png", o.padding);
+  json atlasNames = savePages(packed.pages, o.out, "atlas", o.padding);
 
   // Some sprites are drawn on half-scale entities; they say so with a density of their own.
   std::map<std::string, int> ppuByPrefix;
@@ -571,7 +556,7 @@ int run(const Options& o) {
     if (opaque(img)) halfSprites[name]["opaque"] = true;
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
-                  {"atlases", savePages(halfPacked.pages, o.out, "half", ".qoi", o.padding)},
+                  {"atlases", savePages(halfPacked.pages, o.out, "half", o.padding)},
                   {"page_scenes", halfPacked.pageScenes}, {"sprites", halfSprites}};
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
