@@ -111,10 +111,12 @@ std::optional<std::vector<InputEvent>> readInputScript(const std::string& path, 
   if (fs::file_size(path, ec) > kInputLargestFile) return refuse("the input file is larger than " + std::to_string(kInputLargestFile) + " bytes");
   std::ifstream in(path, std::ios::binary);
   if (!in) return refuse("cannot open the input file");
-  // The size may have grown since the look; read no more than the limit.
-  std::string text(kInputLargestFile + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
+  // The size may have grown since the look; read no more than the limit, a block at a
+  // time (a buffer of the limit's size would hold up that much memory for a file of a line).
+  std::string text;
+  char block[64 * 1024];
+  while (text.size() <= kInputLargestFile && in.read(block, sizeof block).gcount() > 0)
+    text.append(block, static_cast<size_t>(in.gcount()));
   if (text.size() > kInputLargestFile) return refuse("the input file is larger than " + std::to_string(kInputLargestFile) + " bytes");
   return parseInputScript(text, path, error);
 }
