@@ -2,6 +2,7 @@
 // still; it closes with a tap or after five seconds, and the game then goes on.
 #include "ads_fixture.h"
 #include "app/window_pacing.h"
+#include "support/shipped_text.h"
 
 class DesktopCard : public AdsTest {
  protected:
@@ -26,6 +27,24 @@ class DesktopCard : public AdsTest {
     engine::InputBatch b;
     b.taps.push_back({640, 360});
     return b;
+  }
+  // The card's lines as drawn: title, body, hint, countdown.
+  std::vector<engine::DrawText> cardLines() {
+    engine::RenderList list;
+    session().engine().buildRenderList(list);
+    return list.overlayTexts;
+  }
+  void expectCardIn(const std::string& code) {
+    std::string countdown = shippedText(code, "advert countdown");
+    countdown.replace(countdown.find("{seconds}"), 9, "5");
+    const std::vector<std::string> want = {shippedText(code, "advert title"), shippedText(code, "advert body"),
+                                           shippedText(code, "advert hint"), countdown};
+    std::vector<std::string> got;
+    for (const engine::DrawText& t : cardLines()) {
+      got.push_back(t.text);
+      EXPECT_EQ(t.language, code) << "picks the fonts of \"" << t.text << "\"";
+    }
+    EXPECT_EQ(got, want);
   }
   WindowPacing pacing;
 };
@@ -86,4 +105,30 @@ TEST_F(DesktopCard, OnlyOneAdvertShowsAtATime) {
   deliver();
   engine::appOpenAdverts().showAdIfAvailable();
   EXPECT_TRUE(card().showing());
+}
+
+TEST_F(DesktopCard, ItSpeaksTheLanguagePickedOnThePanelBeforeItShows) {
+  struct Case {
+    const char* button;
+    const char* code;
+  } cases[] = {{"Germany", "de"}, {"Japan", "ja"}, {"thai", "th"}, {"Hindi", "hi"}, {"Russian", "ru"}, {"english", "en"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    tap("langChange");
+    session().runSeconds(0.3);
+    tap(c.button);
+    session().runSeconds(0.3);
+    showCard();
+    expectCardIn(c.code);
+    card().close();
+    deliver();
+  }
+}
+
+TEST_F(DesktopCard, OneShownDuringTheSplashSpeaksTheStoredLanguage) {
+  engine::prefs().setString("Language", "ru");
+  start("", -1);
+  ASSERT_EQ(session().engine().activeSceneName(), "");
+  ASSERT_TRUE(card().open({}));
+  expectCardIn("ru");
 }

@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "support/game_test.h"
+#include "support/shipped_text.h"
 
 inline constexpr const char* kLanguageFixtures = HOSPITAL_TEST_DATA_DIR "/language_fixtures";
 
@@ -54,11 +55,7 @@ class LanguageTest : public GameTest {
     run_->tap(name);
     run_->frame();
   }
-  // A text of the shipped language file, read apart from the engine.
-  static std::string shipped(const std::string& code, const std::string& key) {
-    std::ifstream in(std::string(HOSPITAL_DATA_DIR) + "/localisation/" + code + ".json");
-    return nlohmann::json::parse(in).at(key).get<std::string>();
-  }
+  static std::string shipped(const std::string& code, const std::string& key) { return shippedText(code, key); }
 
  private:
   std::unique_ptr<Session> run_;

@@ -1,8 +1,11 @@
 // The menu's play, link and share buttons, the share's report, its toast, and the return
 // to the game after a link.
+#include <filesystem>
+
 #include "ads/InterstitialAdsManager_NEW.h"
 #include "menu_fixture.h"
 #include "screens/SplashScreen.h"
+#include "support/shipped_text.h"
 
 namespace {
 
@@ -70,6 +73,37 @@ TEST_F(MenuButtons, ACopiedShareShowsAShortToast) {
     EXPECT_EQ(at("copied")->sprite->enabled, c.toast);
     run().runSeconds(3);
     EXPECT_FALSE(at("copied")->label->enabled) << "the toast goes again";
+  }
+}
+
+TEST_F(MenuButtons, TheToastSpeaksTheLanguageChosenWhenItShows) {
+  struct Case {
+    const char* stored;
+    const char* panelButton;  // a language picked on the panel before the share, or none
+    const char* shown;
+  } cases[] = {{"de", nullptr, "de"}, {"de", "Japan", "ja"}, {"ru", "thai", "th"}, {"en", "Hindi", "hi"}, {"ja", "Russian", "ru"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " then " + (c.panelButton ? c.panelButton : "no change"));
+    std::filesystem::remove_all(prefsDir());
+    {
+      engine::Prefs stored;
+      stored.open(prefsDir());
+      stored.setInt("deflang", 1);
+      stored.setString("Language", c.stored);
+    }
+    open("menu");
+    run().frame();
+    if (c.panelButton) {
+      press("langChange");
+      run().runSeconds(0.3);
+      press(c.panelButton);
+      run().runSeconds(0.3);
+    }
+    device.reply = {"Copied", "Clipboard", true};
+    press("OnshareClick");
+    ASSERT_TRUE(at("copied")->label->enabled);
+    EXPECT_EQ(at("copied")->label->text, shippedText(c.shown, "copied"));
+    EXPECT_NE(at("copied")->label->text, shippedText("en", "copied"));
   }
 }
 

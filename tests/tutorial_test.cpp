@@ -77,6 +77,21 @@ TEST_F(FirstDay, OkWaitsForChairOneToTakeAPatientAndTheHandShowsTheWay) {
   EXPECT_EQ(hand()->position(), (engine::Vec3{5.7f, 3.2f, 0})) << "under the thermometer";
 }
 
+TEST_F(FirstDay, TheHandStaysGoneWhenChairOneTakesThePatientBeforeTheHintShowsIt) {
+  Session& s = startMission(1);
+  ok();
+  EntityRef p = waitingPatient();
+  select(p);
+  ASSERT_FALSE(hand()->activeSelf()) << "the five seconds of the hint must not be over yet";
+  tap("DaigonistChair");
+  ASSERT_EQ(record(p).moveState, 1) << "chair 1 took the patient";
+  EXPECT_FALSE(runUntil([&] { return hand()->activeSelf(); }, 6)) << "the hint's wait ended after chair 1 took the patient";
+  EXPECT_EQ(tuto().ClickCount, 1);
+  ok();
+  s.frame();
+  EXPECT_TRUE(hand()->activeSelf()) << "step 2 still points at the equipment";
+}
+
 TEST_F(FirstDay, TheThermometerTappedInStepTwoShowsGoToPatientAtTheNextOk) {
   Session& s = startMission(1);
   patientOnChair1();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/advert_card_texts.h"
 #include "app/script_types.h"
 #include "mission/GamePlay.h"
 #include "platform/core/animation.h"
@@ -31,6 +32,7 @@ Session::Session(const SessionOptions& o) {
   config.device = o.device;
   config.deviceLanguage = o.deviceLanguage;
   engine_ = std::make_unique<Engine>(config);
+  engine_->advertCard().setTextSource(localisedAdvertCard);
   // Room for the taps of a busy stretch: the first one mid-mission then allocates nothing.
   constexpr size_t kTapRoom = 16;
   batch_.taps.reserve(kTapRoom);

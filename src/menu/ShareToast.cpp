@@ -1,8 +1,13 @@
 #include "menu/ShareToast.h"
 
+#include <string>
+
+#include "menu/text_keys.h"
+
 using namespace engine;
 
 void ShareToast::show() {
+  labelOf(self())->text = localisation().text(std::string(kKeyCopied));
   setShown(true);
   hideAt_ = game().time() + seconds;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A short note on screen after a share went to the clipboard: its sprite and label show
-// for `seconds`, then hide.
+// A short note on screen after a share went to the clipboard, in the language of the moment
+// it shows: its sprite and label show for `seconds`, then hide.
 #include "platform/platform.h"
 
 class ShareToast : public engine::ScriptOf<ShareToast> {

@@ -12,9 +12,18 @@ inline constexpr std::string_view kKeyGoToPatient = "Go\u00a0to\u00a0patient";
 inline constexpr std::string_view kKeyMajorProblem = "major problem";
 inline constexpr std::string_view kKeyWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
 
-inline constexpr std::array<std::string_view, 14> kTextKeys = {
+// The menu's note once a share went to the clipboard.
+inline constexpr std::string_view kKeyCopied = "copied";
+// The desktop advert card's lines; "{seconds}" in the countdown is the time left.
+inline constexpr std::string_view kKeyAdvertTitle = "advert title";
+inline constexpr std::string_view kKeyAdvertBody = "advert body";
+inline constexpr std::string_view kKeyAdvertHint = "advert hint";
+inline constexpr std::string_view kKeyAdvertCountdown = "advert countdown";
+
+inline constexpr std::array<std::string_view, 19> kTextKeys = {
     "ok", "continue", "exit", "do you want to exit", "more app", "Level's", "Pharamacy", "total",
     kKeyWelcome, kKeyTapPatient, kKeyTapEquipment, kKeyGoToPatient, kKeyMajorProblem, kKeyWellDone,
+    kKeyCopied, kKeyAdvertTitle, kKeyAdvertBody, kKeyAdvertHint, kKeyAdvertCountdown,
 };
 
 // The fifteen language codes, one file each.

@@ -154,6 +154,9 @@ Task mtTuto::TapLearn() {
   tap = true;
   countControl = false;  // OK waits until chair 1 has taken a patient
   co_await wait(5);
+  // Chair 1 may have taken the patient during the wait: the hint's work is done then, and
+  // a hand shown now would point at an empty waiting chair for the rest of the step.
+  if (countControl) co_return;
   myhand->setActive(true);
   if (EntityRef waiting = findWithTag("sick")) {
     myhand->setPosition(under(*waiting));

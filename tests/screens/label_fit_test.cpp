@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/session.h"
 #include "menu/text_keys.h"
@@ -19,14 +20,23 @@ struct Screen {
   int mission;
   double seconds;
   const char* inputFile = "";  // under tests/data/input
+  bool advertCard = false;     // the desktop advert card opened over it at the end
+};
+
+// A device whose shares all go to the clipboard, as the desktop's do: the menu then shows
+// its toast.
+class ClipboardDevice : public engine::Device {
+ public:
+  void openLink(const std::string&) override {}
+  void share(const engine::ShareRequest&, engine::ShareDone done) override { done({"Copied", "Clipboard", true}); }
 };
 
 class LabelFit : public OffscreenBackend {
  protected:
   // The sprite the text is drawn on: the top-most one under it whose rectangle holds its anchor.
-  const engine::DrawSprite* carrier(const engine::RenderList& list, const engine::DrawText& t, float& halfWidth) {
+  const engine::DrawSprite* carrier(const std::vector<engine::DrawSprite>& sprites, const engine::DrawText& t, float& halfWidth) {
     const engine::DrawSprite* best = nullptr;
-    for (const auto& s : list.uiSprites) {
+    for (const auto& s : sprites) {
       if (s.layer > t.layer || s.sprite == "ui/black") continue;
       float w = 0, h = 0;
       if (!backend_->spriteSize(s.sprite, w, h)) continue;
@@ -44,6 +54,8 @@ class LabelFit : public OffscreenBackend {
     o.scene = c.scene;
     o.mission = c.mission;
     o.prefsDir = prefs.path();
+    ClipboardDevice device;
+    o.device = &device;
     Session s(o);
     ASSERT_TRUE(s.ok()) << s.error();
     if (*c.inputFile) {
@@ -53,14 +65,22 @@ class LabelFit : public OffscreenBackend {
       s.schedule(*input);
     }
     s.runSeconds(c.seconds);
+    if (c.advertCard) {
+      ASSERT_TRUE(s.engine().advertCard().open({}));
+    }
     engine::RenderList list;
     s.engine().buildRenderList(list);
-    for (const auto& t : list.uiTexts) {
+    checkTexts(c, language, list.uiTexts, list.uiSprites);
+    checkTexts(c, language, list.overlayTexts, list.overlaySprites);
+  }
+  void checkTexts(const Screen& c, const std::string& language, const std::vector<engine::DrawText>& texts,
+                  const std::vector<engine::DrawSprite>& sprites) {
+    for (const auto& t : texts) {
       if (std::abs(t.x) > 16.0f / 9 || std::abs(t.y) > 1) continue;  // parked off the picture
       const std::u32string missing = backend_->missingGlyphs(t.text, t.language);
       EXPECT_TRUE(missing.empty()) << c.what << " in " << language << ": \"" << t.text << "\" has " << missing.size() << " characters no font draws";
       float halfWidth = 0;
-      const engine::DrawSprite* under = carrier(list, t, halfWidth);
+      const engine::DrawSprite* under = carrier(sprites, t, halfWidth);
       if (!under) continue;  // a free-standing label: nothing to overflow
       const float w = backend_->textWidth(t) / 360;
       float left = t.x - w / 2, right = t.x + w / 2;
@@ -86,6 +106,8 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
       {"the first day's first line", "", 0, 12.9, "first_day.txt"},
       {"the first day's last line", "", 0, 27.9, "first_day.txt"},
       {"the first day's final panel", "", 0, 30.6, "first_day.txt"},
+      {"the share toast", "menu", 0, 1.2, "share.txt"},
+      {"the advert card", "missionScene 1", 0, 0.5, "", true},
   };
   for (std::string_view code : kLanguageCodes)
     for (const Screen& c : screens) checkScreen(c, std::string(code));

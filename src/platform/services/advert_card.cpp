@@ -18,12 +18,16 @@ std::string withSeconds(std::string text, int seconds) {
   return text;
 }
 
-DrawText line(const std::string& text, float y, float size, Rgba color, bool bold = false) {
+// Lines wrap inside the card's cream, and the title inside the band left of the cross.
+constexpr float kTextWidth = 1.76f, kTitleWidth = 1.4f;
+
+DrawText line(const std::string& text, const std::string& language, float y, float size, float width, Rgba color, bool bold = false) {
   DrawText t;
   t.text = text;
-  t.language = "en";
+  t.language = language;
   t.y = y;
   t.size = size;
+  t.wrapWidth = width;
   t.color = color;
   t.bold = bold;
   return t;
@@ -33,6 +37,7 @@ DrawText line(const std::string& text, float y, float size, Rgba color, bool bol
 
 bool AdvertCard::open(std::function<void()> onClosed) {
   if (showing_) return false;
+  if (source_) texts_ = source_();
   showing_ = true;
   shownFor_ = 0;
   onClosed_ = std::move(onClosed);
@@ -72,10 +77,12 @@ void AdvertCard::appendTo(RenderList& list) const {
   cross.y = 0.47f;
   list.overlaySprites.push_back(cross);
 
-  list.overlayTexts.push_back(line(texts_.title, 0.47f, 0.13f, kOnBand, true));
-  list.overlayTexts.push_back(line(texts_.body, 0.1f, 0.085f, kInk));
-  list.overlayTexts.push_back(line(texts_.hint, -0.22f, 0.075f, kInk, true));
-  list.overlayTexts.push_back(line(withSeconds(texts_.countdown, static_cast<int>(std::ceil(secondsLeft() - 1e-9))), -0.36f, 0.06f, kMuted));
+  const std::string& lang = texts_.language;
+  list.overlayTexts.push_back(line(texts_.title, lang, 0.47f, 0.13f, kTitleWidth, kOnBand, true));
+  list.overlayTexts.push_back(line(texts_.body, lang, 0.1f, 0.085f, kTextWidth, kInk));
+  list.overlayTexts.push_back(line(texts_.hint, lang, -0.22f, 0.075f, kTextWidth, kInk, true));
+  const int seconds = static_cast<int>(std::ceil(secondsLeft() - 1e-9));
+  list.overlayTexts.push_back(line(withSeconds(texts_.countdown, seconds), lang, -0.36f, 0.06f, kTextWidth, kMuted));
 }
 
 }  // namespace engine

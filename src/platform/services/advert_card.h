@@ -15,6 +15,9 @@ class AdvertCard {
   static constexpr double kSeconds = 5;
 
   void setTexts(AdvertCardTexts texts) { texts_ = std::move(texts); }
+  // Asked for the texts each time a card opens, so that they are in the language of that
+  // moment; without one the card says what setTexts gave it.
+  void setTextSource(std::function<AdvertCardTexts()> source) { source_ = std::move(source); }
   // False, opening nothing, while a card already shows.
   bool open(std::function<void()> onClosed);
   bool showing() const { return showing_; }
@@ -26,6 +29,7 @@ class AdvertCard {
 
  private:
   AdvertCardTexts texts_;
+  std::function<AdvertCardTexts()> source_;
   std::function<void()> onClosed_;
   bool showing_ = false;
   double shownFor_ = 0;

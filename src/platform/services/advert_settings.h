@@ -8,8 +8,10 @@
 namespace engine {
 
 // What the desktop stand-in's card says; "{seconds}" in the countdown is the time left.
+// `language` is the code of the language they are written in, which picks their fonts.
 struct AdvertCardTexts {
   std::string title, body, hint, countdown;
+  std::string language = "en";
 };
 
 struct AdvertSettings {
