@@ -79,7 +79,7 @@ Run runOnce(const std::vector<std::string>& args) {
   for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
     tail.append(buf, static_cast<size_t>(n));
     if (tail.size() > 16384) tail.erase(0, tail.size() - 8192);
-    if (run.firstFrameMs >= 0) continue;
+    if (run.firstFrameMs >= 0) continue;  // the rest is kept only for the summary
     seen.append(buf, static_cast<size_t>(n));
     if (seen.find("first frame presented") != std::string::npos)
       run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - spawned).count();
@@ -106,7 +106,7 @@ Spread spread(std::vector<double> v) {
   return {v.front(), median, v.back()};
 }
 
-// "median (min..max)", padded to a column.
+// "median (min..max)".
 std::string cell(const std::vector<double>& values, int decimals) {
   const Spread s = spread(values);
   char text[96];
@@ -115,10 +115,11 @@ std::string cell(const std::vector<double>& values, int decimals) {
 }
 
 void printRow(const char* what, const std::vector<std::string>& cells) {
+  constexpr size_t kFirstColumn = 34, kColumn = 27;
   std::string row = "  " + std::string(what);
-  for (const std::string& c : cells) {
-    row.resize(std::max(row.size() + 1, 34 + 27 * size_t(&c - cells.data())), ' ');
-    row += c;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    row.resize(std::max(row.size() + 1, kFirstColumn + kColumn * i), ' ');
+    row += cells[i];
   }
   std::printf("%s\n", row.c_str());
 }
