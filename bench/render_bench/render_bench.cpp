@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "scattered_discs.h"
 #include "platform/backend/render_list.h"
 #include "platform/backend/sdl/backend.h"
 #include "platform/backend/sdl/fonts.h"
@@ -66,21 +67,14 @@ class BareLoop {
   BareLoop(const BareLoop&) = delete;
   BareLoop& operator=(const BareLoop&) = delete;
 
-  // 120 copies of one 128 px disc with soft edges, scattered over the picture.
+  // `count` copies of one soft disc scattered over the picture.
   bool prepareSprites(int count, int size) {
     SDL_Texture* disc = makeDisc(size);
     if (!disc) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    std::uint32_t seed = 12345;
-    auto next = [&] {
-      seed = seed * 1664525u + 1013904223u;
-      return float(seed >> 8) / 16777216.0f;
-    };
-    for (int i = 0; i < count; ++i) {
-      const SDL_FRect dst{next() * float(w - size), next() * float(h - size), float(size), float(size)};
+    for (const SDL_FRect& dst : bench::scatterDiscs(count, size, w, h))
       copies_.push_back({disc, {0, 0, size, size}, dst, SDL_FLIP_NONE, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND});
-    }
     return true;
   }
 
@@ -168,18 +162,7 @@ class BareLoop {
   }
 
   SDL_Texture* makeDisc(int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    for (int y = 0; y < size; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < size; ++x) {
-        const float half = float(size) / 2;
-        const float d = std::min(1.0f, std::hypot((float(x) + 0.5f) / half - 1, (float(y) + 0.5f) / half - 1));
-        row[x] = (Uint32((1 - d * d) * 255) << 24) | 0x9FC8E0u;
-      }
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    SDL_Texture* t = bench::makeSoftDisc(renderer_, size);
     if (t) owned_.push_back(t);
     return t;
   }
@@ -293,7 +276,7 @@ int main(int argc, char** argv) {
   session.runSeconds(2);  // the room fills
 
   BareLoop sprites120(renderer), ownList(renderer);
-  if (!sprites120.prepareSprites(120, 128)) {
+  if (!sprites120.prepareSprites(bench::kDiscSprites, bench::kDiscSize)) {
     std::fprintf(stderr, "render_bench: %s\n", SDL_GetError());
     return 1;
   }

@@ -1,14 +1,17 @@
-// startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [-- GAME ARGS...]
+// startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [--bare-sprites PATH]
+//               [-- GAME ARGS...]
 //
-// Start-up and memory of the game's window run against a bare SDL program that opens the
-// same window and presents (startup_bare_window), both started as fresh processes, in
-// turn, in the same run. For each process it times the wall clock from the spawn to the
-// moment the program reports its first presented frame on stderr, and reads the kernel's
-// peak resident set of the whole run (wait4). Each run lasts S seconds of the window
-// (default 7: the splash and into the menu), so the peak includes the art loaded while the
-// splash stands. Prints medians, spreads and the per-round ratios. Figures only: no pass
-// or fail. Needs a display: run it under xvfb-run -a -s "-screen 0 1280x720x24".
-#include <fcntl.h>
+// Start-up and memory of the game's window run against two bare SDL programs that open
+// the same window: one that only clears and presents (startup_bare_window), and one that
+// also draws 120 blended sprites every frame (startup_bare_sprites). All three are started
+// as fresh processes, in turn, in the same run. For each process it times the wall clock
+// from the spawn to the moment the program reports its first presented frame on stderr,
+// and reads the kernel's peak resident set of the whole run (wait4). Each run lasts S
+// seconds of the window (default 7: the splash and into the menu), so the peak includes
+// the art loaded while the splash stands. Prints medians, spreads and the per-round ratios
+// of the game to each bare program, and the game's summary line of its last run (where it
+// ended). Figures only: no pass or fail. Needs a display: run it under
+// xvfb-run -a -s "-screen 0 1280x720x24".
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,9 +37,20 @@ struct Run {
   double firstFrameMs = -1;  // -1: never reported
   double peakMiB = 0;
   int status = 0;
+  std::string summary;  // the last line on its stdout that starts with '{' (the game's summary)
 };
 
-// Starts `args`, reads its stderr for the first-frame line, waits for it to end.
+// The last line of `text` that starts with '{': the game ends its run with a JSON summary.
+std::string lastSummaryLine(const std::string& text) {
+  std::istringstream in(text);
+  std::string found;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] == '{') found = line;
+  return found;
+}
+
+// Starts `args`, reads its stderr and stdout (one pipe) for the first-frame line and the
+// summary, waits for it to end.
 Run runOnce(const std::vector<std::string>& args) {
   Run run;
   int fds[2];
@@ -43,7 +58,7 @@ Run runOnce(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -59,16 +74,19 @@ Run runOnce(const std::vector<std::string>& args) {
     run.status = -1;
     return run;
   }
-  std::string seen;
+  std::string seen, tail;
   char buf[4096];
   for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
-    if (run.firstFrameMs >= 0) continue;  // the rest is only drained
+    tail.append(buf, static_cast<size_t>(n));
+    if (tail.size() > 16384) tail.erase(0, tail.size() - 8192);
+    if (run.firstFrameMs >= 0) continue;  // the rest is kept only for the summary
     seen.append(buf, static_cast<size_t>(n));
     if (seen.find("first frame presented") != std::string::npos)
       run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - spawned).count();
     else if (seen.size() > 8192)
       seen.erase(0, seen.size() - 64);
   }
+  run.summary = lastSummaryLine(tail);
   close(fds[0]);
   rusage usage{};
   wait4(pid, &run.status, 0, &usage);
@@ -88,9 +106,22 @@ Spread spread(std::vector<double> v) {
   return {v.front(), median, v.back()};
 }
 
-void printRow(const char* what, const std::vector<double>& values, const char* unit) {
+// "median (min..max)".
+std::string cell(const std::vector<double>& values, int decimals) {
   const Spread s = spread(values);
-  std::printf("  %-34s %9.3f %s   (min %.3f, max %.3f)\n", what, s.median, unit, s.min, s.max);
+  char text[96];
+  std::snprintf(text, sizeof text, "%.*f (%.*f..%.*f)", decimals, s.median, decimals, s.min, decimals, s.max);
+  return text;
+}
+
+void printRow(const char* what, const std::vector<std::string>& cells) {
+  constexpr size_t kFirstColumn = 34, kColumn = 27;
+  std::string row = "  " + std::string(what);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    row.resize(std::max(row.size() + 1, kFirstColumn + kColumn * i), ' ');
+    row += cells[i];
+  }
+  std::printf("%s\n", row.c_str());
 }
 
 std::string cpuName() {
@@ -106,6 +137,21 @@ std::string besideThisProgram(const char* argv0, const std::string& relative) {
   return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + relative;
 }
 
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+// One program of the comparison and what its measured runs gave.
+struct Program {
+  const char* label;
+  std::vector<std::string> command;
+  std::vector<double> firstMs, peakMiB;
+  Run last;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +159,7 @@ int main(int argc, char** argv) {
   double seconds = 7;
   std::string game = besideThisProgram(argv[0], "../../hospital");
   std::string bare = besideThisProgram(argv[0], "startup_bare_window");
+  std::string bareSprites = besideThisProgram(argv[0], "startup_bare_sprites");
   std::vector<std::string> gameArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -121,11 +168,14 @@ int main(int argc, char** argv) {
     else if (a == "--seconds" && hasValue) seconds = std::max(0.0, std::atof(argv[++i]));
     else if (a == "--game" && hasValue) game = argv[++i];
     else if (a == "--bare" && hasValue) bare = argv[++i];
+    else if (a == "--bare-sprites" && hasValue) bareSprites = argv[++i];
     else if (a == "--") {
       gameArgs.assign(argv + i + 1, argv + argc);
       break;
     } else {
-      std::fprintf(stderr, "usage: startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [-- GAME ARGS...]\n");
+      std::fprintf(stderr,
+                   "usage: startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [--bare-sprites PATH] "
+                   "[-- GAME ARGS...]\n");
       return 2;
     }
   }
@@ -137,44 +187,56 @@ int main(int argc, char** argv) {
   const std::string secondsText = std::to_string(seconds);
   std::vector<std::string> gameCommand{game, "--seconds", secondsText, "--verbose"};
   gameCommand.insert(gameCommand.end(), gameArgs.begin(), gameArgs.end());
-  const std::vector<std::string> bareCommand{bare, "--seconds", secondsText};
+  // The game first: the ratios are the game's over each of the others.
+  std::vector<Program> programs{{"game", gameCommand, {}, {}, {}},
+                                {"bare window", {bare, "--seconds", secondsText}, {}, {}, {}},
+                                {"bare sprites", {bareSprites, "--seconds", secondsText}, {}, {}, {}}};
+  const size_t count = programs.size();
 
-  // One unmeasured run of each first: the page cache then holds both programs' files.
-  runOnce(gameCommand);
-  runOnce(bareCommand);
-  std::vector<double> gameFirst, bareFirst, gamePeak, barePeak, firstRatio, peakRatio;
+  // One unmeasured run of each first: the page cache then holds all the programs' files.
+  for (Program& p : programs) runOnce(p.command);
+  std::vector<std::vector<double>> firstRatio(count), peakRatio(count);
   for (int r = 0; r < rounds; ++r) {
-    // ABBA order, so that a drifting machine weighs on both alike.
-    Run g, b;
-    if (r % 2 == 0) {
-      g = runOnce(gameCommand);
-      b = runOnce(bareCommand);
-    } else {
-      b = runOnce(bareCommand);
-      g = runOnce(gameCommand);
+    // The order turns by one each round, so that a drifting machine weighs on all alike.
+    for (size_t k = 0; k < count; ++k) {
+      Program& p = programs[(size_t(r) + k) % count];
+      p.last = runOnce(p.command);
+      if (p.last.firstFrameMs < 0) {
+        std::fprintf(stderr, "startup_bench: round %d: the %s program reported no first frame (exit status %d)\n", r + 1,
+                     p.label, p.last.status);
+        return 1;
+      }
+      p.firstMs.push_back(p.last.firstFrameMs);
+      p.peakMiB.push_back(p.last.peakMiB);
     }
-    if (g.firstFrameMs < 0 || b.firstFrameMs < 0) {
-      std::fprintf(stderr, "startup_bench: round %d: %s reported no first frame (exit status %d)\n", r + 1,
-                   g.firstFrameMs < 0 ? "the game" : "the bare program", g.firstFrameMs < 0 ? g.status : b.status);
-      return 1;
+    for (size_t y = 1; y < count; ++y) {
+      firstRatio[y].push_back(programs[0].last.firstFrameMs / programs[y].last.firstFrameMs);
+      peakRatio[y].push_back(programs[0].last.peakMiB / programs[y].last.peakMiB);
     }
-    gameFirst.push_back(g.firstFrameMs);
-    bareFirst.push_back(b.firstFrameMs);
-    gamePeak.push_back(g.peakMiB);
-    barePeak.push_back(b.peakMiB);
-    firstRatio.push_back(g.firstFrameMs / b.firstFrameMs);
-    peakRatio.push_back(g.peakMiB / b.peakMiB);
   }
-  std::printf("startup_bench: %s, %ld cores, DISPLAY=%s; %d rounds of %.1f s windows\n", cpuName().c_str(),
-              sysconf(_SC_NPROCESSORS_ONLN), display, rounds, seconds);
-  std::printf("  game: %s", game.c_str());
+  std::printf("startup_bench: %s, %ld cores, DISPLAY=%s; %d rounds of %.1f s windows; load average after: %s\n",
+              cpuName().c_str(), sysconf(_SC_NPROCESSORS_ONLN), display, rounds, seconds, loadAverage().c_str());
+  std::printf("  game:         %s", game.c_str());
   for (const std::string& a : gameArgs) std::printf(" %s", a.c_str());
-  std::printf("\n  bare: %s\n", bare.c_str());
-  printRow("first presented frame, game", gameFirst, "ms");
-  printRow("first presented frame, bare", bareFirst, "ms");
-  printRow("first frame ratio game/bare", firstRatio, "x ");
-  printRow("peak RSS, game", gamePeak, "MiB");
-  printRow("peak RSS, bare", barePeak, "MiB");
-  printRow("peak RSS ratio game/bare", peakRatio, "x ");
+  std::printf("\n  bare window:  %s (clears and presents)\n", bare.c_str());
+  std::printf("  bare sprites: %s (clears, draws 120 blended 128 px sprites, presents)\n", bareSprites.c_str());
+  std::vector<std::string> labels, first, peak, firstRatioCells{""}, peakRatioCells{""};
+  for (size_t i = 0; i < count; ++i) {
+    labels.push_back(programs[i].label);
+    first.push_back(cell(programs[i].firstMs, 1));
+    peak.push_back(cell(programs[i].peakMiB, 1));
+    if (i > 0) {
+      firstRatioCells.push_back(cell(firstRatio[i], 2));
+      peakRatioCells.push_back(cell(peakRatio[i], 2));
+    }
+  }
+  std::printf("  median (min..max), %d rounds\n", rounds);
+  printRow("", labels);
+  printRow("first presented frame, ms", first);
+  printRow("peak RSS, MiB", peak);
+  printRow("first frame, game / this", firstRatioCells);
+  printRow("peak RSS, game / this", peakRatioCells);
+  const std::string& summary = programs[0].last.summary;
+  std::printf("  the game's last run ended: %s\n", summary.empty() ? "(no summary line)" : summary.c_str());
   return 0;
 }
