@@ -147,17 +147,21 @@ TEST_F(Atlas, APageThatFailsToDecodeLeavesOnlyItsOwnSpritesUndrawn) {
   expectColour(got[1], kBlack, "the broken page draws nothing");
 }
 
-// Three half pages: "box" drawn in scene a, "other" in scene b, "shared" in every scene.
+// Four half pages: "box" drawn in scene a, "other" in scenes b and c, "shared" in every
+// scene, and "dialog", shown now and then in scene a: decoded only when drawn.
 void writeScenePages(const sdltest::TempDir& dir) {
   writePng(dir.file("half0.png"), 100, 100, 0xFF00FF00);
   writePng(dir.file("half1.png"), 100, 100, 0xFFFFFFFF);
   writePng(dir.file("half2.png"), 100, 100, 0xFF0000FF);
+  writePng(dir.file("half3.png"), 100, 100, 0xFFFF0000);
   std::ofstream(dir.file("manifest.json"), std::ios::trunc) << R"({
-    "pixels_per_unit": 50, "atlases": ["half0.png", "half1.png", "half2.png"],
-    "page_scenes": [["a.json"], ["b.json", "c.json"], []],
+    "pixels_per_unit": 50, "atlases": ["half0.png", "half1.png", "half2.png", "half3.png"],
+    "page_scenes": [["a.json"], ["b.json", "c.json"], [], ["a.json"]],
+    "page_on_demand": [false, false, false, true],
     "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 100, "h": 100},
                 "other": {"atlas": 1, "x": 0, "y": 0, "w": 100, "h": 100},
-                "shared": {"atlas": 2, "x": 0, "y": 0, "w": 100, "h": 100}},
+                "shared": {"atlas": 2, "x": 0, "y": 0, "w": 100, "h": 100},
+                "dialog": {"atlas": 3, "x": 0, "y": 0, "w": 100, "h": 100}},
     "animations": {}
   })";
 }
@@ -194,14 +198,16 @@ TEST_F(Atlas, OnlyThePagesOfTheSceneDrawnStayUpAndALeftPageComesBackWhenItsScene
     Rgb box, rightColour;
   };
   const Step steps[] = {
+      // The dialog's page is not decoded ahead: scene a has not shown it yet.
       {"a.json", "shared", 2, 0, kGreen, kBlue},
+      {"a.json", "dialog", 3, 0, kGreen, kRed},
       // Scene b does not list page 0: drawing "box" there loads it, late, and says so.
       {"b.json", "other", 3, 1, kGreen, kWhite},
       // What scene b loaded late went with it: in scene c page 0 is decoded anew, late again.
       {"c.json", "other", 3, 2, kGreen, kWhite},
-      // Back in scene a, which lists page 0: page 1 goes.
+      // Back in scene a, which lists page 0: page 1 goes, and the dialog waits to be shown.
       {"a.json", "shared", 2, 2, kGreen, kBlue},
-      // A list that names no scene may draw anything.
+      // A list that names no scene may draw anything; pages on demand still wait to be drawn.
       {"", "other", 3, 2, kGreen, kWhite},
   };
   for (const Step& s : steps) {
@@ -214,30 +220,33 @@ TEST_F(Atlas, OnlyThePagesOfTheSceneDrawnStayUpAndALeftPageComesBackWhenItsScene
   }
 }
 
-TEST_F(Atlas, PageScenesThatDoNotMatchTheAtlasesAreRefused) {
+TEST_F(Atlas, PageListsThatDoNotMatchTheAtlasesAreRefused) {
   writeScenePages(dir_);
   const std::string manifest = dir_.file("manifest.json");
   std::ifstream in(manifest);
   const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string lists = R"([["a.json"], ["b.json", "c.json"], []])";
+  const std::string scenes = R"([["a.json"], ["b.json", "c.json"], [], ["a.json"]])", onDemand = "[false, false, false, true]";
   struct Case {
-    const char* lists;
+    const std::string& was;
+    const char* now;
     const char* refusal;
   } cases[] = {
-      {R"([["a.json"], []])", "page_scenes must hold one list of scene files for each atlas"},
-      {R"({"a.json": 0})", "page_scenes must hold one list of scene files for each atlas"},
-      {R"([["a.json"], "b.json", []])", "page_scenes: the scenes of atlas 1 are not a list"},
-      {R"([["a.json"], [], [7]])", "page_scenes: a scene of atlas 2 that is not a file name"},
+      {scenes, R"([["a.json"], [], []])", "page_scenes must hold one list of scene files for each atlas"},
+      {scenes, R"({"a.json": 0})", "page_scenes must hold one list of scene files for each atlas"},
+      {scenes, R"([["a.json"], "b.json", [], []])", "page_scenes: the scenes of atlas 1 are not a list"},
+      {scenes, R"([["a.json"], [], [7], []])", "page_scenes: a scene of atlas 2 that is not a file name"},
+      {onDemand, "[true]", "page_on_demand must hold one true or false for each atlas"},
+      {onDemand, "[true, 0, true, true]", "page_on_demand: atlas 1 has no true or false"},
   };
   auto b = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(b);
   for (const Case& c : cases) {
     std::string text = good;
-    text.replace(text.find(lists), lists.size(), c.lists);
+    text.replace(text.find(c.was), c.was.size(), c.now);
     std::ofstream(manifest, std::ios::trunc) << text;
     std::string error;
-    EXPECT_FALSE(b->loadAssets(dir_.path(), error)) << c.lists;
-    EXPECT_EQ(error, manifest + ": " + c.refusal) << c.lists;
+    EXPECT_FALSE(b->loadAssets(dir_.path(), error)) << c.now;
+    EXPECT_EQ(error, manifest + ": " + c.refusal) << c.now;
   }
 }
 

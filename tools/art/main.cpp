@@ -242,6 +242,7 @@ Image halve(const Image& src) {
 struct Packed {
   std::vector<Image> pages;
   json pageScenes = json::array();          // one a page: the scenes that draw from it
+  json pageOnDemand = json::array();        // one a page: decoded only when first drawn
   std::vector<art::Placement> placements;  // one an image
 };
 
@@ -260,6 +261,7 @@ Packed packImages(const std::vector<const Image*>& images, const std::vector<art
     for (auto& ps : packed.pages) {
       out.pages.push_back({ps.w, ps.h, std::vector<uint8_t>(static_cast<size_t>(ps.w) * ps.h * 4, 0)});
       out.pageScenes.push_back(group.scenes);
+      out.pageOnDemand.push_back(group.onDemand);
     }
     for (size_t k = 0; k < which.size(); ++k) {
       art::Placement pl = packed.placements[k];
@@ -445,11 +447,16 @@ std::vector<art::PageGroup> groupByScene(const Options& o, const std::map<std::s
   for (auto& [name, png] : pngOf) names.push_back(name);
   const std::map<std::string, art::SpriteScenes> byName = art::spriteScenes(names, scenes, table);
   std::vector<std::string> unclaimed;
+  std::vector<bool> named(imageCount, false);
   for (auto& [name, png] : pngOf) {
     const art::SpriteScenes& s = byName.at(name);
-    art::SpriteScenes& image = imageScenes[imageIndex.at(png)];
+    const size_t i = imageIndex.at(png);
+    art::SpriteScenes& image = imageScenes[i];
     image.scenes.insert(s.scenes.begin(), s.scenes.end());
     image.everyScene = image.everyScene || s.everyScene;
+    // A picture that another name shows all the time is not left for later.
+    image.whenShown = (named[i] ? image.whenShown : true) && s.whenShown;
+    named[i] = true;
     if (!s.claimed) unclaimed.push_back(name);
   }
   std::cout << "artbuild: " << unclaimed.size() << " sprites no scene claims (kept up in every scene)";
@@ -557,7 +564,8 @@ int run(const Options& o) {
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
                   {"atlases", savePages(halfPacked.pages, o.out, "half", o.padding)},
-                  {"page_scenes", halfPacked.pageScenes}, {"sprites", halfSprites}};
+                  {"page_scenes", halfPacked.pageScenes},
+                  {"page_on_demand", halfPacked.pageOnDemand}, {"sprites", halfSprites}};
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
     json states = json::object();
@@ -577,7 +585,7 @@ int run(const Options& o) {
     }
     anims[setName] = {{"default", set.defaultState}, {"states", states}, {"triggers", triggers}};
   }
-  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames}, {"page_scenes", packed.pageScenes},
+  json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames}, {"page_scenes", packed.pageScenes}, {"page_on_demand", packed.pageOnDemand},
                    {"sprites", sprites}, {"animations", anims}, {"half_density", halfSet}};
   {
     fs::path tmp = o.out / "manifest.json.tmp";

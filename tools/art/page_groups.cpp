@@ -65,7 +65,7 @@ PagesTable loadPagesTable(const std::filesystem::path& file) {
   using Lists = std::map<std::string, std::vector<std::string>>;
   using List = std::vector<std::string>;
   return {doc.value("drawn_by_code", Lists{}), doc.value("drawn_with", Lists{}), doc.value("any_scene", List{}),
-          doc.value("outside_catalogue", List{})};
+          doc.value("outside_catalogue", List{}), doc.value("when_shown", List{})};
 }
 
 std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>& sprites,
@@ -77,7 +77,8 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
     byCode.emplace(file, Prefixes("drawn_by_code " + file, list));
   }
   for (const auto& [key, list] : table.drawnWith) with.emplace(key, Prefixes("drawn_with " + key, list));
-  Prefixes anyScene("any_scene", table.anyScene), outside("outside_catalogue", table.outsideCatalogue);
+  Prefixes anyScene("any_scene", table.anyScene), outside("outside_catalogue", table.outsideCatalogue),
+      whenShown("when_shown", table.whenShown);
 
   std::map<std::string, SpriteScenes> out;
   for (const std::string& sprite : sprites) {
@@ -92,23 +93,27 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
     const bool overAny = anyScene.match(sprite), elsewhere = outside.match(sprite);
     r.claimed = !r.scenes.empty() || overAny || elsewhere;
     r.everyScene = overAny || r.scenes.empty();
+    r.whenShown = whenShown.match(sprite);
   }
   for (const auto* lists : {&byCode, &with})
     for (const auto& [name, prefixes] : *lists) prefixes.checkUsed();
   anyScene.checkUsed();
   outside.checkUsed();
+  whenShown.checkUsed();
   return out;
 }
 
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene) {
   std::map<std::set<std::string>, PageGroup> bySet;  // keyed by scenes; every scene: none
+  std::vector<PageGroup> onDemand;
   for (size_t i = 0; i < images.size(); ++i) {
     const SpriteScenes& s = images[i];
     const std::set<std::string> key = s.everyScene ? std::set<std::string>{} : s.scenes;
-    PageGroup& g = bySet[key];
+    PageGroup& g = s.whenShown ? onDemand.emplace_back() : bySet[key];
     g.images.push_back(i);
     g.scenes.assign(key.begin(), key.end());
     g.firstScene = g.firstScene || s.scenes.count(firstScene);
+    g.onDemand = s.whenShown;
   }
   // The first scene's own art first, then what it shares with others, then the rest.
   auto rank = [&](const PageGroup& g) { return !g.firstScene ? 2 : g.scenes == std::vector<std::string>{firstScene} ? 0 : 1; };
@@ -116,6 +121,7 @@ std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const
   for (int r = 0; r < 3; ++r)
     for (auto& [key, g] : bySet)
       if (rank(g) == r) groups.push_back(g);
+  groups.insert(groups.end(), onDemand.begin(), onDemand.end());
   return groups;
 }
 

@@ -22,6 +22,7 @@ struct PagesTable {
   std::map<std::string, std::vector<std::string>> drawnWith;    // a component's key -> what the engine draws for it
   std::vector<std::string> anyScene;                            // what the engine's services draw over any scene
   std::vector<std::string> outsideCatalogue;                    // drawn only in scenes outside the catalogue
+  std::vector<std::string> whenShown;  // shown now and then (a dialog, a result panel): decoded when first drawn
 };
 PagesTable loadPagesTable(const std::filesystem::path& file);
 
@@ -29,6 +30,7 @@ struct SpriteScenes {
   std::set<std::string> scenes;  // the catalogue's scene files that draw it
   bool everyScene = false;       // to be kept up in every scene
   bool claimed = false;          // something names it: a scene, the engine or the table
+  bool whenShown = false;        // on a page of its own, decoded when first drawn
 };
 
 // Each sprite's scenes. A scene draws a sprite when it holds the sprite's name or the name
@@ -44,12 +46,14 @@ struct PageGroup {
   std::vector<size_t> images;       // indices of the images packed together
   std::vector<std::string> scenes;  // sorted; empty: kept up in every scene
   bool firstScene = false;          // the first scene draws some of it
+  bool onDemand = false;            // one image shown now and then: decoded when first drawn
 };
 
 // Images (each with the union of its names' scenes) grouped for pages of their own, one
 // group for each set of scenes (what is kept up everywhere is one group): first the first
 // scene's own art, then the groups it shares with other scenes, so that its first picture
-// waits for the first pages only, then the others, in a stable order.
+// waits for the first pages only, then the others, in a stable order. An image shown now
+// and then gets a group of its own, after all the others, to be decoded only when drawn.
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene);
 
 }  // namespace art

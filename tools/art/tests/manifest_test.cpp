@@ -207,6 +207,34 @@ TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
         }
 }
 
+// What shows now and then lies on pages decoded only when it is drawn: one picture a page,
+// each name on it one the table calls so, and nothing else on them.
+TEST_F(Manifest, EachPictureShownNowAndThenHasAPageOfItsOwnDecodedWhenDrawn) {
+  const json whenShown = load(ART_PAGES).at("when_shown");
+  auto shownNowAndThen = [&](const std::string& name) {
+    return std::any_of(whenShown.begin(), whenShown.end(), [&](const json& p) { return name.rfind(p.get<std::string>(), 0) == 0; });
+  };
+  for (const json* set : bothSets()) {
+    SCOPED_TRACE(setName(set));
+    const json& onDemand = set->at("page_on_demand");
+    ASSERT_EQ(onDemand.size(), set->at("atlases").size());
+    std::map<size_t, std::set<std::tuple<int, int, int, int>>> pictures;
+    for (auto& [name, s] : set->at("sprites").items()) {
+      const size_t page = s.at("atlas").get<size_t>();
+      if (!onDemand.at(page).get<bool>()) continue;
+      EXPECT_TRUE(shownNowAndThen(name)) << name << " lies on a page decoded only when drawn";
+      pictures[page].insert({s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(), s.at("h").get<int>()});
+    }
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& [page, rects] : pictures) EXPECT_EQ(rects.size(), 1u) << "page " << page;
+    for (size_t p = 0; p < onDemand.size(); ++p) {
+      if (onDemand[p].get<bool>()) {
+        EXPECT_TRUE(pictures.count(p)) << "page " << p << " holds nothing";
+      }
+    }
+  }
+}
+
 // Smaller pages cost less while one is put up.
 TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteNeedsMore) {
   const fs::path dir = fs::path(ART_MANIFEST).parent_path();

@@ -31,6 +31,7 @@ struct Case {
   Scenes scenes;
   bool everyScene, claimed;
   const char* why;
+  bool whenShown = false;
 };
 
 TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
@@ -42,10 +43,10 @@ TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
       {"nurseAide#0", {}, true, false, "the set's name is only the start of this one's"},
       {"door/open", {kWard}, false, true, "a script field naming a look"},
       {"ui/play", {kWard}, false, true, "a button's normal look"},
-      {"ui/play_down", {kWard}, false, true, "a button's pressed look"},
+      {"ui/play_down", {kWard}, false, true, "a button's pressed look, shown now and then", true},
       {"looks/seat_3", {kWard}, false, true, "picked by the ward's code by prefix"},
       {"fx/glow", {kWard}, false, true, "drawn for the ward's light, and the title has none"},
-      {"ui/advert_card", {}, true, true, "drawn by a service over any scene"},
+      {"ui/advert_card", {}, true, true, "drawn by a service over any scene, now and then", true},
       {"ui/sample", {}, true, true, "drawn only outside the catalogue"},
       {"lobby/bench", {kLobby}, false, true, "a scene that includes nothing"},
       {"stray", {}, true, false, "claimed by nothing"},
@@ -60,11 +61,12 @@ TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
     EXPECT_EQ(s.scenes, c.scenes);
     EXPECT_EQ(s.everyScene, c.everyScene);
     EXPECT_EQ(s.claimed, c.claimed);
+    EXPECT_EQ(s.whenShown, c.whenShown);
   }
 }
 
 TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
-  const std::vector<std::string> names = {"looks/seat_1", "fx/glow", "ui/advert_card", "ui/sample"};
+  const std::vector<std::string> names = {"looks/seat_1", "fx/glow", "ui/advert_card", "ui/sample", "ui/play_down"};
   const art::PagesTable good = art::loadPagesTable(kData / "pages.json");
   EXPECT_NO_THROW(art::spriteScenes(names, fixtureScenes(), good));
   struct Bad {
@@ -76,6 +78,7 @@ TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
       {"a code prefix matching nothing", [](art::PagesTable& t) { t.drawnByCode[kWard].push_back("looks/bed_"); }},
       {"a component's art matching nothing", [](art::PagesTable& t) { t.drawnWith["light"] = {"fx/glare"}; }},
       {"a service's art matching nothing", [](art::PagesTable& t) { t.anyScene.push_back("ui/toast"); }},
+      {"art shown now and then matching nothing", [](art::PagesTable& t) { t.whenShown.push_back("ui/dialog"); }},
   };
   for (const Bad& b : bad) {
     art::PagesTable t = good;
@@ -111,6 +114,25 @@ TEST(PageGroups, OneGroupForEachSetOfScenesTheFirstScenesOwnFirstThenWhatItShare
     EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
     EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
     EXPECT_EQ(groups[g].firstScene, want[g].firstScene) << "group " << g;
+  }
+}
+
+TEST(PageGroups, EachPictureShownNowAndThenHasAGroupOfItsOwnAfterTheOthers) {
+  art::SpriteScenes dialog = drawnBy({kWard}), card = drawnBy({}, true);
+  dialog.whenShown = card.whenShown = true;
+  const std::vector<art::PageGroup> groups =
+      art::pageGroups({dialog, drawnBy({kWard}), card, dialog, drawnBy({kTitle})}, kTitle);
+  struct Want {
+    std::vector<size_t> images;
+    std::vector<std::string> scenes;
+    bool onDemand;
+  };
+  const Want want[] = {{{4}, {kTitle}, false}, {{1}, {kWard}, false}, {{0}, {kWard}, true}, {{2}, {}, true}, {{3}, {kWard}, true}};
+  ASSERT_EQ(groups.size(), std::size(want));
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
+    EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
+    EXPECT_EQ(groups[g].onDemand, want[g].onDemand) << "group " << g;
   }
 }
 

@@ -172,6 +172,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   std::vector<std::string> paths;
   std::vector<SDL_Point> sizes;
   std::vector<std::vector<std::string>> pageScenes;
+  std::vector<bool> pageOnDemand;
   try {
     halfDensity_ = pictureLines(renderer_) <= kHalfDensityMostLines && manifest.contains("half_density");
     const nlohmann::json& set = halfDensity_ ? manifest.at("half_density") : manifest;
@@ -201,6 +202,14 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
         }
       }
     }
+    pageOnDemand.assign(paths.size(), false);
+    if (const auto it = set.find("page_on_demand"); it != set.end()) {
+      if (!it->is_array() || it->size() != paths.size()) return fail("page_on_demand must hold one true or false for each atlas");
+      for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!(*it)[i].is_boolean()) return fail("page_on_demand: atlas " + std::to_string(i) + " has no true or false");
+        pageOnDemand[i] = (*it)[i].get<bool>();
+      }
+    }
     const auto& list = set.at("sprites");
     sprites_.reserve(list.size());
     spriteIndex_.reserve(list.size());
@@ -228,7 +237,10 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     return fail(e.what());
   }
   atlases_.resize(paths.size());
-  for (std::size_t i = 0; i < paths.size(); ++i) atlases_[i].scenes = std::move(pageScenes[i]);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    atlases_[i].scenes = std::move(pageScenes[i]);
+    atlases_[i].onDemand = pageOnDemand[i];
+  }
   // The loader stays: a page let go when its scene ends is decoded again when one needs it.
   loader_ = std::make_unique<AtlasLoader>(std::move(paths));
   assetsDir_ = assetsDir;
@@ -242,7 +254,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
 }
 
 bool Backend::assetsLoaded() const {
-  return std::none_of(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.kept && !p.texture && !p.failed; });
+  return std::none_of(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.kept && !p.onDemand && !p.texture && !p.failed; });
 }
 
 std::size_t Backend::atlasPagesUp() const {
@@ -261,7 +273,7 @@ bool Backend::keepPagesOf(const std::string& sceneFile) {
       p.texture = nullptr;
       if (loader_) loader_->letGo(i);
     }
-    decode[i] = p.kept && !p.texture && !p.failed;
+    decode[i] = p.kept && !p.onDemand && !p.texture && !p.failed;
   }
   if (loader_) loader_->want(decode);
   return true;
@@ -274,9 +286,10 @@ void Backend::reportSceneArt(Uint64 drawStarted) const {
     if (p.texture && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0) mib += 4.0 * w * h / (1 << 20);
   }
   char line[200];
-  std::snprintf(line, sizeof line, "art: %s keeps %zu atlas pages up (%.1f MiB); its first frame drew in %.1f ms",
-                keptFor_ ? keptFor_->c_str() : "", atlasPagesUp(), mib,
-                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - drawStarted) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  std::snprintf(line, sizeof line, "art: %s: its first frame drew in %.1f ms, with %zu atlas pages up (%.1f MiB)",
+                keptFor_ ? keptFor_->c_str() : "",
+                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - drawStarted) / static_cast<double>(SDL_GetPerformanceFrequency()),
+                atlasPagesUp(), mib);
   logDebug(line);
 }
 
@@ -324,7 +337,7 @@ void Backend::uploadNextPage() {
   if (!loader_) return;
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
     const Page& p = atlases_[i];
-    if (!p.kept || p.texture || p.failed) continue;
+    if (!p.kept || p.onDemand || p.texture || p.failed) continue;
     if (loader_->ready(i)) atlas(i);
     return;
   }

@@ -54,9 +54,10 @@ class Backend {
   // Only the pages of the scene being drawn stay up (the manifest's "page_scenes" says which
   // scene files draw from each page): when a list names another scene, the pages it does not
   // draw from are let go and its own are decoded, in order. A page the manifest lists for no
-  // scene, or a list that names none, keeps its pages up.
+  // scene, or a list that names none, keeps its pages up. A page "on demand" (art shown now
+  // and then: a dialog, a panel) is decoded only when a sprite on it is first drawn.
   bool loadAssets(const std::string& assetsDir, std::string& error, bool inBackground = false);
-  // Every page the scene being drawn needs is up (or failed).
+  // Every page the scene being drawn needs ahead is up (or failed).
   bool assetsLoaded() const;
   std::size_t atlasPagesUp() const;
   // Pages a scene drew from that the manifest does not list for it (each was loaded when
@@ -149,6 +150,7 @@ class Backend {
     bool failed = false;
     std::vector<std::string> scenes;  // the scene files that draw from it; none: every scene
     bool kept = true;                 // the scene being drawn needs it
+    bool onDemand = false;            // decoded when first drawn, not ahead
   };
   std::vector<Page> atlases_;
   std::unique_ptr<AtlasLoader> loader_;
