@@ -274,15 +274,20 @@ TEST(AtlasLoader, HandsOverEachPageOnceInWhateverOrderTheyAreAskedFor) {
   EXPECT_NE(missing.error.find("missing.png"), std::string::npos) << missing.error;
 }
 
-TEST(AtlasLoader, APageAskedForComesWhileAnotherIsStillHeldAndTheRestFollowOnceGivenBack) {
-  sdltest::useDummyDrivers();
-  sdltest::TempDir dir;
+// Pages 0, 1 and 2, 10, 11 and 12 px wide.
+std::vector<std::string> threePages(const sdltest::TempDir& dir) {
   std::vector<std::string> paths;
   for (int i = 0; i < 3; ++i) {
     paths.push_back(dir.file("page" + std::to_string(i) + ".png"));
     writePng(paths.back(), 10 + i, 5, 0xFF336699);
   }
-  engine::sdl::AtlasLoader loader(paths);
+  return paths;
+}
+
+TEST(AtlasLoader, APageAskedForComesWhileAnotherIsStillHeldAndTheRestFollowOnceGivenBack) {
+  sdltest::useDummyDrivers();
+  sdltest::TempDir dir;
+  engine::sdl::AtlasLoader loader(threePages(dir));
   engine::sdl::AtlasLoader::Decoded held = loader.take(0);
   ASSERT_NE(held.surface, nullptr) << held.error;
   // The thread waits for page 0's pixels, but not when the taker asks for a page itself.
@@ -300,12 +305,7 @@ TEST(AtlasLoader, APageAskedForComesWhileAnotherIsStillHeldAndTheRestFollowOnceG
 TEST(AtlasLoader, DecodesOnlyTheWantedPagesAheadAndDropsOneNoLongerWanted) {
   sdltest::useDummyDrivers();
   sdltest::TempDir dir;
-  std::vector<std::string> paths;
-  for (int i = 0; i < 3; ++i) {
-    paths.push_back(dir.file("page" + std::to_string(i) + ".png"));
-    writePng(paths.back(), 10 + i, 5, 0xFF336699);
-  }
-  engine::sdl::AtlasLoader loader(paths);
+  engine::sdl::AtlasLoader loader(threePages(dir));
   auto readyWithin = [&](std::size_t i) {
     for (int k = 0; k < 200 && !loader.ready(i); ++k) SDL_Delay(5);
     return loader.ready(i);

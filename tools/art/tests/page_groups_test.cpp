@@ -89,6 +89,22 @@ TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
 
 art::SpriteScenes drawnBy(Scenes scenes, bool everyScene = false) { return {std::move(scenes), everyScene, true}; }
 
+struct WantGroup {
+  std::vector<size_t> images;
+  std::vector<std::string> scenes;
+  bool firstScene, onDemand;
+};
+
+void expectGroups(const std::vector<art::PageGroup>& groups, const std::vector<WantGroup>& want) {
+  ASSERT_EQ(groups.size(), want.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
+    EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
+    EXPECT_EQ(groups[g].firstScene, want[g].firstScene) << "group " << g;
+    EXPECT_EQ(groups[g].onDemand, want[g].onDemand) << "group " << g;
+  }
+}
+
 TEST(PageGroups, OneGroupForEachSetOfScenesTheFirstScenesOwnFirstThenWhatItShares) {
   const std::vector<art::SpriteScenes> images = {
       drawnBy({kWard}),                  // 0
@@ -98,42 +114,22 @@ TEST(PageGroups, OneGroupForEachSetOfScenesTheFirstScenesOwnFirstThenWhatItShare
       drawnBy({kTitle, kWard}),          // 4: the first scene's, which the ward draws too
       drawnBy({kWard}),                  // 5
   };
-  const std::vector<art::PageGroup> groups = art::pageGroups(images, kTitle);
-  struct Want {
-    std::vector<size_t> images;
-    std::vector<std::string> scenes;
-    bool firstScene;
-  };
-  const Want want[] = {{{1}, {kTitle}, true},
-                       {{4}, {kTitle, kWard}, true},
-                       {{2}, {}, false},
-                       {{3}, {kLobby, kWard}, false},
-                       {{0, 5}, {kWard}, false}};
-  ASSERT_EQ(groups.size(), std::size(want));
-  for (size_t g = 0; g < groups.size(); ++g) {
-    EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
-    EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
-    EXPECT_EQ(groups[g].firstScene, want[g].firstScene) << "group " << g;
-  }
+  expectGroups(art::pageGroups(images, kTitle), {{{1}, {kTitle}, true, false},
+                                                 {{4}, {kTitle, kWard}, true, false},
+                                                 {{2}, {}, false, false},
+                                                 {{3}, {kLobby, kWard}, false, false},
+                                                 {{0, 5}, {kWard}, false, false}});
 }
 
 TEST(PageGroups, EachPictureShownNowAndThenHasAGroupOfItsOwnAfterTheOthers) {
   art::SpriteScenes dialog = drawnBy({kWard}), card = drawnBy({}, true);
   dialog.whenShown = card.whenShown = true;
-  const std::vector<art::PageGroup> groups =
-      art::pageGroups({dialog, drawnBy({kWard}), card, dialog, drawnBy({kTitle})}, kTitle);
-  struct Want {
-    std::vector<size_t> images;
-    std::vector<std::string> scenes;
-    bool onDemand;
-  };
-  const Want want[] = {{{4}, {kTitle}, false}, {{1}, {kWard}, false}, {{0}, {kWard}, true}, {{2}, {}, true}, {{3}, {kWard}, true}};
-  ASSERT_EQ(groups.size(), std::size(want));
-  for (size_t g = 0; g < groups.size(); ++g) {
-    EXPECT_EQ(groups[g].images, want[g].images) << "group " << g;
-    EXPECT_EQ(groups[g].scenes, want[g].scenes) << "group " << g;
-    EXPECT_EQ(groups[g].onDemand, want[g].onDemand) << "group " << g;
-  }
+  expectGroups(art::pageGroups({dialog, drawnBy({kWard}), card, dialog, drawnBy({kTitle})}, kTitle),
+               {{{4}, {kTitle}, true, false},
+                {{1}, {kWard}, false, false},
+                {{0}, {kWard}, false, true},
+                {{2}, {}, false, true},
+                {{3}, {kWard}, false, true}});
 }
 
 TEST(PageGroups, ArtOfAnySceneThatTheFirstSceneDrawsComesBeforeTheOtherScenes) {
