@@ -325,4 +325,19 @@ TEST(AtlasLoader, DecodesOnlyTheWantedPagesAheadAndDropsOneNoLongerWanted) {
   EXPECT_TRUE(readyWithin(2)) << "a page let go and still wanted is decoded again";
 }
 
+TEST(AtlasLoader, APageWantedNoMoreWhileItDecodesDoesNotHoldUpTheRest) {
+  sdltest::useDummyDrivers();
+  sdltest::TempDir dir;
+  std::vector<std::string> paths = threePages(dir);
+  writePng(paths[0], 2048, 2048, 0xFF336699);  // long enough to decode that the wish changes meanwhile
+  engine::sdl::AtlasLoader loader(paths);
+  loader.want({true, false, false});
+  SDL_Delay(2);
+  loader.want({false, true, false});
+  bool ready = false;
+  for (int k = 0; k < 400 && !ready; ++k, SDL_Delay(5)) ready = loader.ready(1);
+  EXPECT_TRUE(ready) << "page 1 waits behind page 0, which nobody wants";
+  EXPECT_FALSE(loader.ready(0)) << "its pixels are dropped";
+}
+
 }  // namespace

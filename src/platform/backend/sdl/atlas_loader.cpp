@@ -85,8 +85,14 @@ void AtlasLoader::run() {
     lock.unlock();
     Decoded d = decode(paths_[i]);
     lock.lock();
-    slots_[i].decoded = std::move(d);
-    slots_[i].state = Slot::Done;
+    if (!background_[i] && wanted_ != i) {
+      // No longer wanted while it decoded: kept, it would stop the thread and hold its pixels.
+      if (d.surface) SDL_FreeSurface(d.surface);
+      slots_[i] = Slot{};
+    } else {
+      slots_[i].decoded = std::move(d);
+      slots_[i].state = Slot::Done;
+    }
     changed_.notify_all();
   }
 }
