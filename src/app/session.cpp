@@ -33,6 +33,10 @@ Session::Session(const SessionOptions& o) {
   config.deviceLanguage = o.deviceLanguage;
   engine_ = std::make_unique<Engine>(config);
   engine_->advertCard().setTextSource(localisedAdvertCard);
+  // The stored language from the first frame on: the scenes' scripts switch to it as they
+  // start, but the splash has none, and an advert card can open over it.
+  if (const std::string stored = prefs().getString("Language"); localisation().knows(stored))
+    localisation().setCurrentLanguage(stored);
   // Room for the taps of a busy stretch: the first one mid-mission then allocates nothing.
   constexpr size_t kTapRoom = 16;
   batch_.taps.reserve(kTapRoom);
