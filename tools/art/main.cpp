@@ -303,12 +303,12 @@ json savePages(std::vector<Image>& pages, const fs::path& out, const std::string
     });
   }
   for (auto& t : savers) t.join();
-  for (const char* ext : {".png", ".qoi"})
-    for (size_t p = std::string(ext) == ".qoi" ? pages.size() : 0;; ++p) {
-      const fs::path old = out / (prefix + std::to_string(p) + ext);
-      if (!fs::exists(old)) break;
-      fs::remove(old);
+  auto removeFrom = [&](size_t first, const char* ext) {
+    for (size_t p = first; fs::remove(out / (prefix + std::to_string(p) + ext)); ++p) {
     }
+  };
+  removeFrom(0, ".png");
+  removeFrom(pages.size(), ".qoi");
   return names;
 }
 
