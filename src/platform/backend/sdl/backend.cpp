@@ -114,6 +114,11 @@ std::unique_ptr<Backend> Backend::create(const WindowOptions& options, std::stri
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
+  b->unbinder_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (b->unbinder_) {
+    SDL_SetTextureBlendMode(b->unbinder_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(b->unbinder_, 0);
+  }
   b->imageInit_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!b->imageInit_) {
     error = std::string("no PNG support: ") + IMG_GetError();
@@ -130,6 +135,7 @@ Backend::~Backend() {
   fonts_.reset();
   freeAtlases();
   if (generatedGlow_) SDL_DestroyTexture(generatedGlow_);
+  if (unbinder_) SDL_DestroyTexture(unbinder_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (imageInit_) IMG_Quit();
@@ -265,17 +271,27 @@ bool Backend::keepPagesOf(const std::string& sceneFile) {
   if (keptFor_ == sceneFile) return false;
   keptFor_ = sceneFile;
   std::vector<bool> decode(atlases_.size(), false);
+  bool letGo = false;
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
     Page& p = atlases_[i];
     p.kept = sceneFile.empty() || p.scenes.empty() || std::find(p.scenes.begin(), p.scenes.end(), sceneFile) != p.scenes.end();
     if (!p.kept && p.texture) {
       SDL_DestroyTexture(p.texture);
       p.texture = nullptr;
+      letGo = true;
       if (loader_) loader_->letGo(i);
     }
     decode[i] = p.kept && !p.onDemand && !p.texture && !p.failed;
   }
   if (loader_) loader_->want(decode);
+  if (letGo && unbinder_) {
+    // The GL driver keeps the last frame's textures bound, their memory held until another
+    // texture is drawn and the draw reaches it: an invisible draw lets them go before the
+    // new scene's pages go up beside them.
+    const SDL_Rect dot{0, 0, 1, 1};
+    SDL_RenderCopy(renderer_, unbinder_, nullptr, &dot);
+    SDL_RenderFlush(renderer_);
+  }
   return true;
 }
 

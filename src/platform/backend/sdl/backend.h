@@ -163,6 +163,7 @@ class Backend {
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
   std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
   SDL_Texture* generatedGlow_ = nullptr;
+  SDL_Texture* unbinder_ = nullptr;  // invisible, drawn once a scene's pages are let go
   std::vector<Placed> placed_;  // the picture being drawn; its room is kept
   Occlusion occlusion_;
   bool paused_ = false;
