@@ -456,6 +456,8 @@ std::vector<art::PageGroup> groupByScene(const Options& o, const std::map<std::s
     image.everyScene = image.everyScene || s.everyScene;
     // A picture that another name shows all the time is not left for later.
     image.whenShown = (named[i] ? image.whenShown : true) && s.whenShown;
+    // Shown with a number only when every name of it is shown with that number.
+    image.shownWith = !named[i] || image.shownWith == s.shownWith ? s.shownWith : "";
     named[i] = true;
     if (!s.claimed) unclaimed.push_back(name);
   }

@@ -71,19 +71,11 @@ struct Skyline {
   }
 };
 
-}  // namespace
-
-PackResult packRects(const std::vector<PackItem>& items, int pageSize, int padding) {
+// Packs the items, in `order`, on pages `pageW` wide and `pageSize` high.
+PackResult packOn(const std::vector<PackItem>& items, const std::vector<size_t>& order, int pageW, int pageSize,
+                  int padding) {
   PackResult result;
   result.placements.resize(items.size());
-  std::vector<size_t> order(items.size());
-  std::iota(order.begin(), order.end(), 0);
-  // Tall first, then wide: the classic order for skyline packing.
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    if (items[a].h != items[b].h) return items[a].h > items[b].h;
-    return items[a].w > items[b].w;
-  });
-
   std::vector<Skyline> pages;
   std::vector<bool> solo;  // a page holding one oversized sprite
   for (size_t idx : order) {
@@ -105,9 +97,9 @@ PackResult packRects(const std::vector<PackItem>& items, int pageSize, int paddi
       }
     }
     if (!placed) {
-      pages.emplace_back(pageSize, pageSize);
+      pages.emplace_back(pageW, pageSize);
       solo.push_back(false);
-      pages.back().insert(w, h, x, y);
+      if (!pages.back().insert(w, h, x, y)) return {};  // wider than the page
       result.placements[idx] = {static_cast<int>(pages.size() - 1), x + padding, y + padding};
     }
   }
@@ -118,6 +110,30 @@ PackResult packRects(const std::vector<PackItem>& items, int pageSize, int paddi
     result.pages.push_back({w, h});
   }
   return result;
+}
+
+}  // namespace
+
+PackResult packRects(const std::vector<PackItem>& items, int pageSize, int padding) {
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  // Tall first, then wide: the classic order for skyline packing.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (items[a].h != items[b].h) return items[a].h > items[b].h;
+    return items[a].w > items[b].w;
+  });
+  PackResult best = packOn(items, order, pageSize, pageSize, padding);
+  if (best.pages.size() != 1 || items.empty()) return best;
+  // What fits one page may fit a smaller one: a few pictures packed across the whole width
+  // leave most of their trimmed page empty, and a page's every pixel is held while shown.
+  auto area = [](const PackResult& r) { return static_cast<long long>(r.pages[0].w) * r.pages[0].h; };
+  int widest = 0;
+  for (const PackItem& item : items) widest = std::max(widest, item.w + 2 * padding);
+  for (int w = widest; w < pageSize; w += 4) {
+    PackResult narrower = packOn(items, order, w, pageSize, padding);
+    if (narrower.pages.size() == 1 && area(narrower) < area(best)) best = std::move(narrower);
+  }
+  return best;
 }
 
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "page_groups.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -21,11 +23,13 @@ class Prefixes {
  public:
   Prefixes(std::string where, const std::vector<std::string>& list)
       : where_(std::move(where)), list_(list), used_(list.size(), false) {}
-  bool match(const std::string& name) {
-    bool any = false;
+  bool match(const std::string& name) { return matchedLength(name) > 0; }
+  // The length of the longest prefix of `name` on the list; 0: none.
+  size_t matchedLength(const std::string& name) {
+    size_t longest = 0;
     for (size_t i = 0; i < list_.size(); ++i)
-      if (name.compare(0, list_[i].size(), list_[i]) == 0) used_[i] = true, any = true;
-    return any;
+      if (name.compare(0, list_[i].size(), list_[i]) == 0) used_[i] = true, longest = std::max(longest, list_[i].size());
+    return longest;
   }
   void checkUsed() const {
     for (size_t i = 0; i < list_.size(); ++i)
@@ -65,7 +69,8 @@ PagesTable loadPagesTable(const std::filesystem::path& file) {
   using Lists = std::map<std::string, std::vector<std::string>>;
   using List = std::vector<std::string>;
   return {doc.value("drawn_by_code", Lists{}), doc.value("drawn_with", Lists{}), doc.value("any_scene", List{}),
-          doc.value("outside_catalogue", List{}), doc.value("when_shown", List{})};
+          doc.value("outside_catalogue", List{}), doc.value("when_shown", List{}),
+          doc.value("when_shown_by_number", List{})};
 }
 
 std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>& sprites,
@@ -78,7 +83,7 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
   }
   for (const auto& [key, list] : table.drawnWith) with.emplace(key, Prefixes("drawn_with " + key, list));
   Prefixes anyScene("any_scene", table.anyScene), outside("outside_catalogue", table.outsideCatalogue),
-      whenShown("when_shown", table.whenShown);
+      whenShown("when_shown", table.whenShown), byNumber("when_shown_by_number", table.whenShownByNumber);
 
   std::map<std::string, SpriteScenes> out;
   for (const std::string& sprite : sprites) {
@@ -94,22 +99,37 @@ std::map<std::string, SpriteScenes> spriteScenes(const std::vector<std::string>&
     r.claimed = !r.scenes.empty() || overAny || elsewhere;
     r.everyScene = overAny || r.scenes.empty();
     r.whenShown = whenShown.match(sprite);
+    if (const size_t at = byNumber.matchedLength(sprite)) {
+      size_t end = at;
+      while (end < sprite.size() && std::isdigit(static_cast<unsigned char>(sprite[end]))) ++end;
+      if (end == at) throw std::runtime_error("pages table: when_shown_by_number: " + sprite + " has no number after its prefix");
+      r.whenShown = true;
+      r.shownWith = sprite.substr(at, end - at);
+    }
   }
   for (const auto* lists : {&byCode, &with})
     for (const auto& [name, prefixes] : *lists) prefixes.checkUsed();
   anyScene.checkUsed();
   outside.checkUsed();
   whenShown.checkUsed();
+  byNumber.checkUsed();
   return out;
 }
 
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene) {
   std::map<std::set<std::string>, PageGroup> bySet;  // keyed by scenes; every scene: none
   std::vector<PageGroup> onDemand;
+  std::map<std::pair<std::string, std::set<std::string>>, size_t> byNumber;  // index in onDemand
   for (size_t i = 0; i < images.size(); ++i) {
     const SpriteScenes& s = images[i];
     const std::set<std::string> key = s.everyScene ? std::set<std::string>{} : s.scenes;
-    PageGroup& g = s.whenShown ? onDemand.emplace_back() : bySet[key];
+    auto shownGroup = [&]() -> PageGroup& {
+      if (s.shownWith.empty()) return onDemand.emplace_back();
+      const auto [at, added] = byNumber.emplace(std::pair{s.shownWith, key}, onDemand.size());
+      if (added) onDemand.emplace_back();
+      return onDemand[at->second];
+    };
+    PageGroup& g = s.whenShown ? shownGroup() : bySet[key];
     g.images.push_back(i);
     g.scenes.assign(key.begin(), key.end());
     g.firstScene = g.firstScene || s.scenes.count(firstScene);

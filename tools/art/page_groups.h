@@ -23,6 +23,9 @@ struct PagesTable {
   std::vector<std::string> anyScene;                            // what the engine's services draw over any scene
   std::vector<std::string> outsideCatalogue;                    // drawn only in scenes outside the catalogue
   std::vector<std::string> whenShown;  // shown now and then (a dialog, a result panel): decoded when first drawn
+  // Shown now and then with the other pictures of the number after the prefix (a patient's
+  // looks, numbered by its character): one page for each number, decoded when first drawn.
+  std::vector<std::string> whenShownByNumber;
 };
 PagesTable loadPagesTable(const std::filesystem::path& file);
 
@@ -31,6 +34,7 @@ struct SpriteScenes {
   bool everyScene = false;       // to be kept up in every scene
   bool claimed = false;          // something names it: a scene, the engine or the table
   bool whenShown = false;        // on a page of its own, decoded when first drawn
+  std::string shownWith;         // when shown: the number it shares its pages with; none: its own
 };
 
 // Each sprite's scenes. A scene draws a sprite when it holds the sprite's name or the name
@@ -46,14 +50,15 @@ struct PageGroup {
   std::vector<size_t> images;       // indices of the images packed together
   std::vector<std::string> scenes;  // sorted; empty: kept up in every scene
   bool firstScene = false;          // the first scene draws some of it
-  bool onDemand = false;            // one image shown now and then: decoded when first drawn
+  bool onDemand = false;            // shown now and then: decoded when first drawn
 };
 
 // Images (each with the union of its names' scenes) grouped for pages of their own, one
 // group for each set of scenes (what is kept up everywhere is one group): first the first
 // scene's own art, then the groups it shares with other scenes, so that its first picture
 // waits for the first pages only, then the others, in a stable order. An image shown now
-// and then gets a group of its own, after all the others, to be decoded only when drawn.
+// and then gets a group of its own, after all the others, to be decoded only when drawn;
+// images shown with the same number share one such group.
 std::vector<PageGroup> pageGroups(const std::vector<SpriteScenes>& images, const std::string& firstScene);
 
 }  // namespace art

@@ -209,27 +209,47 @@ TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
 
 // What shows now and then lies on pages decoded only when it is drawn: one picture a page,
 // each name on it one the table calls so, and nothing else on them.
-TEST_F(Manifest, EachPictureShownNowAndThenHasAPageOfItsOwnDecodedWhenDrawn) {
-  const json whenShown = load(ART_PAGES).at("when_shown");
-  auto shownNowAndThen = [&](const std::string& name) {
-    return std::any_of(whenShown.begin(), whenShown.end(), [&](const json& p) { return name.rfind(p.get<std::string>(), 0) == 0; });
+TEST_F(Manifest, WhatShowsNowAndThenHasPagesOfItsOwnDecodedWhenDrawn) {
+  const json table = load(ART_PAGES);
+  auto prefixOf = [](const json& list, const std::string& name) -> std::string {
+    for (const json& p : list)
+      if (name.rfind(p.get<std::string>(), 0) == 0) return p.get<std::string>();
+    return "";
+  };
+  // What a sprite shares its page with: its own picture, or its number's pictures.
+  auto ownerOf = [&](const std::string& name, const json& s) -> std::string {
+    const std::string byNumber = prefixOf(table.at("when_shown_by_number"), name);
+    if (!byNumber.empty()) {
+      const std::string rest = name.substr(byNumber.size());
+      return "number " + rest.substr(0, rest.find_first_not_of("0123456789"));
+    }
+    if (prefixOf(table.at("when_shown"), name).empty()) return "";
+    return "picture " + s.at("x").dump() + "," + s.at("y").dump() + "," + s.at("w").dump() + "," + s.at("h").dump();
   };
   for (const json* set : bothSets()) {
     SCOPED_TRACE(setName(set));
     const json& onDemand = set->at("page_on_demand");
     ASSERT_EQ(onDemand.size(), set->at("atlases").size());
-    std::map<size_t, std::set<std::tuple<int, int, int, int>>> pictures;
+    std::map<size_t, std::set<std::string>> owners;
+    std::map<std::string, std::set<size_t>> pagesOfNumber;
     for (auto& [name, s] : set->at("sprites").items()) {
       const size_t page = s.at("atlas").get<size_t>();
+      const std::string owner = ownerOf(name, s);
+      if (owner.rfind("number ", 0) == 0) pagesOfNumber[owner].insert(page);
       if (!onDemand.at(page).get<bool>()) continue;
-      EXPECT_TRUE(shownNowAndThen(name)) << name << " lies on a page decoded only when drawn";
-      pictures[page].insert({s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(), s.at("h").get<int>()});
+      EXPECT_FALSE(owner.empty()) << name << " lies on a page decoded only when drawn";
+      owners[page].insert(owner);
     }
-    ASSERT_FALSE(pictures.empty());
-    for (const auto& [page, rects] : pictures) EXPECT_EQ(rects.size(), 1u) << "page " << page;
+    ASSERT_FALSE(owners.empty());
+    for (const auto& [page, who] : owners) EXPECT_EQ(who.size(), 1u) << "page " << page << " is shared";
+    for (const auto& [number, pages] : pagesOfNumber) {
+      ASSERT_EQ(pages.size(), 1u) << number << " is spread over pages";
+      EXPECT_TRUE(onDemand.at(*pages.begin()).get<bool>()) << number;
+    }
+    EXPECT_EQ(pagesOfNumber.size(), 12u) << "the patients' characters";
     for (size_t p = 0; p < onDemand.size(); ++p) {
       if (onDemand[p].get<bool>()) {
-        EXPECT_TRUE(pictures.count(p)) << "page " << p << " holds nothing";
+        EXPECT_TRUE(owners.count(p)) << "page " << p << " holds nothing";
       }
     }
   }

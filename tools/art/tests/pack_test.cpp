@@ -73,4 +73,18 @@ TEST(Pack, ExactFitAndTrimmedPage) {
   EXPECT_EQ(r.pages[1].h, 512);
 }
 
+TEST(Pack, AFewPicturesGetAPageNearTheirOwnArea) {
+  // A character's looks: a row of walking frames and a few stills. Packed across the whole
+  // page width they would leave half of their trimmed page empty.
+  std::vector<art::PackItem> items(10, art::PackItem{90, 140});
+  items.push_back({90, 160});
+  items.push_back({130, 60});
+  art::PackResult r = art::packRects(items, 1024, 2);
+  checkPacking(items, r, 1024, 2);
+  ASSERT_EQ(r.pages.size(), 1u);
+  long long own = 0;
+  for (const art::PackItem& i : items) own += static_cast<long long>(i.w + 4) * (i.h + 4);
+  EXPECT_LE(static_cast<long long>(r.pages[0].w) * r.pages[0].h, own * 5 / 4);
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ struct Case {
   bool everyScene, claimed;
   const char* why;
   bool whenShown = false;
+  const char* shownWith = "";
 };
 
 TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
@@ -45,6 +46,7 @@ TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
       {"ui/play", {kWard}, false, true, "a button's normal look"},
       {"ui/play_down", {kWard}, false, true, "a button's pressed look, shown now and then", true},
       {"looks/seat_3", {kWard}, false, true, "picked by the ward's code by prefix"},
+      {"looks/walk_12#4", {kWard}, false, true, "a frame of a character's set, shown with its number", true, "12"},
       {"fx/glow", {kWard}, false, true, "drawn for the ward's light, and the title has none"},
       {"ui/advert_card", {}, true, true, "drawn by a service over any scene, now and then", true},
       {"ui/sample", {}, true, true, "drawn only outside the catalogue"},
@@ -62,11 +64,12 @@ TEST(PageGroups, ASpriteIsDrawnByTheScenesThatNameItItsSetOrAPrefixOfIt) {
     EXPECT_EQ(s.everyScene, c.everyScene);
     EXPECT_EQ(s.claimed, c.claimed);
     EXPECT_EQ(s.whenShown, c.whenShown);
+    EXPECT_EQ(s.shownWith, c.shownWith);
   }
 }
 
 TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
-  const std::vector<std::string> names = {"looks/seat_1", "fx/glow", "ui/advert_card", "ui/sample", "ui/play_down"};
+  const std::vector<std::string> names = {"looks/seat_1", "looks/walk_2", "fx/glow", "ui/advert_card", "ui/sample", "ui/play_down"};
   const art::PagesTable good = art::loadPagesTable(kData / "pages.json");
   EXPECT_NO_THROW(art::spriteScenes(names, fixtureScenes(), good));
   struct Bad {
@@ -79,6 +82,8 @@ TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
       {"a component's art matching nothing", [](art::PagesTable& t) { t.drawnWith["light"] = {"fx/glare"}; }},
       {"a service's art matching nothing", [](art::PagesTable& t) { t.anyScene.push_back("ui/toast"); }},
       {"art shown now and then matching nothing", [](art::PagesTable& t) { t.whenShown.push_back("ui/dialog"); }},
+      {"art shown by number matching nothing", [](art::PagesTable& t) { t.whenShownByNumber.push_back("looks/bed_"); }},
+      {"art shown by number with no number", [](art::PagesTable& t) { t.whenShownByNumber.push_back("looks/"); }},
   };
   for (const Bad& b : bad) {
     art::PagesTable t = good;
@@ -87,7 +92,7 @@ TEST(PageGroups, AStaleOrMisspeltTableEntryFailsTheBuild) {
   }
 }
 
-art::SpriteScenes drawnBy(Scenes scenes, bool everyScene = false) { return {std::move(scenes), everyScene, true}; }
+art::SpriteScenes drawnBy(Scenes scenes, bool everyScene = false) { return {std::move(scenes), everyScene, true, false, ""}; }
 
 struct WantGroup {
   std::vector<size_t> images;
@@ -130,6 +135,22 @@ TEST(PageGroups, EachPictureShownNowAndThenHasAGroupOfItsOwnAfterTheOthers) {
                 {{0}, {kWard}, false, true},
                 {{2}, {}, false, true},
                 {{3}, {kWard}, false, true}});
+}
+
+TEST(PageGroups, PicturesShownWithTheSameNumberShareOneGroup) {
+  auto shown = [](Scenes scenes, const char* number) {
+    art::SpriteScenes s = drawnBy(std::move(scenes));
+    s.whenShown = true;
+    s.shownWith = number;
+    return s;
+  };
+  expectGroups(art::pageGroups({shown({kWard}, "3"), shown({kWard}, "12"), shown({kWard}, "3"), shown({kLobby}, "3"),
+                                shown({kWard}, "")},
+                               kTitle),
+               {{{0, 2}, {kWard}, false, true},
+                {{1}, {kWard}, false, true},
+                {{3}, {kLobby}, false, true},
+                {{4}, {kWard}, false, true}});
 }
 
 TEST(PageGroups, ArtOfAnySceneThatTheFirstSceneDrawsComesBeforeTheOtherScenes) {
