@@ -18,6 +18,10 @@
 namespace engine::sdl {
 namespace {
 
+double millisecondsSince(Uint64 counter) {
+  return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 // UI art is authored at the same pixel scale as world art seen through the usual camera.
 constexpr float kUiArtHalfHeight = 7.5f;
 constexpr float kPi = 3.14159265f;
@@ -304,7 +308,7 @@ void Backend::reportSceneArt(Uint64 drawStarted) const {
   char line[200];
   std::snprintf(line, sizeof line, "art: %s: its first frame drew in %.1f ms, with %zu atlas pages up (%.1f MiB)",
                 keptFor_ ? keptFor_->c_str() : "",
-                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - drawStarted) / static_cast<double>(SDL_GetPerformanceFrequency()),
+                millisecondsSince(drawStarted),
                 atlasPagesUp(), mib);
   logDebug(line);
 }
@@ -338,7 +342,15 @@ SDL_Texture* Backend::atlas(std::uint32_t page) {
                   page, keptFor_ ? keptFor_->c_str() : "?");
     }
     std::string error;
-    if (!upload(page, error)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
+    const Uint64 started = SDL_GetPerformanceCounter();
+    if (!upload(page, error)) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
+    } else if (p.onDemand && !sceneDrawStarted_) {
+      // Shown in the middle of a scene: what its frame waited for.
+      char line[120];
+      std::snprintf(line, sizeof line, "art: page %u, shown now, went up in %.1f ms", page, millisecondsSince(started));
+      logDebug(line);
+    }
   }
   return p.texture;
 }
