@@ -38,8 +38,9 @@ TEST(LineBreaks, EachScriptBreaksWhereItsReadersExpect) {
       {"Chinese between characters", "点击病人然后点击椅子", 4, {"点击病人", "然后点击", "椅子"}},
       {"no line starts with closing punctuation", "你想退出吗。好", 5, {"你想退出", "吗。好"}},
       {"Japanese small kana stay with the letter before", "ちょっと", 1, {"ちょっ", "と"}},
-      {"Thai marks stay on their letter", "ที่นี่", 2, {"ที่", "นี่"}},
-      {"a Thai leading vowel stays with the letter after", "เมนู", 1, {"เม", "นู"}},
+      {"Thai between its words", "แตะที่ผู้ป่วยแล้วแตะที่เก้าอี้", 10, {"แตะที่ผู้", "ป่วยแล้ว", "แตะที่", "เก้าอี้"}},
+      {"a Thai word is never cut, marks and leading vowels included", "เก้าอี้ เมนู", 2, {"เก้าอี้", "เมนู"}},
+      {"Thai beside Latin, at spaces and between words", "แตะ OK เพื่อเริ่ม", 8, {"แตะ OK", "เพื่อ", "เริ่ม"}},
       {"Devanagari at spaces", "क्या आप बाहर जाना चाहते हैं", 10, {"क्या आप", "बाहर जाना", "चाहते हैं"}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrap(c.text, c.width), c.lines) << c.what;

@@ -1,5 +1,12 @@
 #include "platform/backend/sdl/line_breaks.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "platform/backend/sdl/script_runs.h"
 
 namespace engine::sdl {
@@ -33,6 +40,27 @@ bool isThaiLetter(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
 bool isThaiMark(char32_t c) { return (c >= 0x0E30 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E); }
 bool isThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
 
+// Thai leaves no space between words: where a line may break inside it is found in ICU's
+// dictionary of Thai words. The byte offsets of those breaks, sorted; none when ICU fails.
+std::optional<std::vector<std::size_t>> thaiWordBreaks(std::string_view s) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UText, decltype(&utext_close)> text(
+      utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &status), &utext_close);
+  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> lines(ubrk_open(UBRK_LINE, "th", nullptr, 0, &status), &ubrk_close);
+  if (U_SUCCESS(status)) ubrk_setUText(lines.get(), text.get(), &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::vector<std::size_t> breaks;
+  for (int32_t at = ubrk_next(lines.get()); at != UBRK_DONE; at = ubrk_next(lines.get())) breaks.push_back(static_cast<std::size_t>(at));
+  return breaks;
+}
+
+// Between two Thai letters: at a word's edge, or, without the dictionary, between any two
+// letters but never before a mark or after a leading vowel.
+bool thaiBreak(const std::vector<Char>& cs, std::size_t i, const std::optional<std::vector<std::size_t>>& words) {
+  if (words) return std::binary_search(words->begin(), words->end(), cs[i].begin);
+  return !isThaiMark(cs[i].c) && !isThaiLeadingVowel(cs[i - 1].c);
+}
+
 // Closing punctuation must not begin a line; opening punctuation must not end one.
 bool isClosing(char32_t c) {
   for (char32_t p : {U'。', U'、', U'，', U'．', U'！', U'？', U'：', U'；', U'）', U'」', U'』', U'】', U'〉', U'》', U'ー',
@@ -48,13 +76,13 @@ bool isOpening(char32_t c) {
 }
 
 // May a line start at character i (i > 0)?
-bool breakBefore(const std::vector<Char>& cs, std::size_t i) {
+bool breakBefore(const std::vector<Char>& cs, std::size_t i, const std::optional<std::vector<std::size_t>>& thaiWords) {
   char32_t prev = cs[i - 1].c, c = cs[i].c;
   if (c == U' ') return false;  // breaks go after the spaces, which are then dropped
   if (prev == U' ') return true;
   if (isClosing(c) || isOpening(prev)) return false;
   if (isIdeographic(c) || isIdeographic(prev)) return true;
-  if (isThaiLetter(c) && isThaiLetter(prev)) return !isThaiMark(c) && !isThaiLeadingVowel(prev);
+  if (isThaiLetter(c) && isThaiLetter(prev)) return thaiBreak(cs, i, thaiWords);
   return false;
 }
 
@@ -69,9 +97,11 @@ std::string_view trimmed(std::string_view s) {
 std::vector<std::string_view> breakLines(std::string_view paragraph, float maxWidth, const MeasureText& measure) {
   if (maxWidth <= 0 || paragraph.empty() || measure(paragraph) <= maxWidth) return {paragraph};
   const std::vector<Char> cs = decode(paragraph);
+  const bool thai = std::any_of(cs.begin(), cs.end(), [](const Char& ch) { return isThaiLetter(ch.c); });
+  const auto thaiWords = thai ? thaiWordBreaks(paragraph) : std::nullopt;
   std::vector<std::size_t> starts;  // byte offsets where a line may begin
   for (std::size_t i = 1; i < cs.size(); ++i)
-    if (breakBefore(cs, i)) starts.push_back(cs[i].begin);
+    if (breakBefore(cs, i, thaiWords)) starts.push_back(cs[i].begin);
   starts.push_back(paragraph.size());
 
   std::vector<std::string_view> lines;

@@ -2,7 +2,7 @@
 // Where a paragraph breaks to fit a width. Latin, Cyrillic, Vietnamese and Devanagari break
 // at spaces (never at a no-break space); Chinese and Japanese may break between any two
 // characters, but not before closing punctuation; Thai, written without spaces, breaks
-// between letters but never before a vowel or tone mark that sits on the letter before.
+// between words, which ICU's Thai dictionary finds.
 #include <functional>
 #include <string_view>
 #include <vector>
