@@ -10,6 +10,9 @@
 #include <fstream>
 #include <limits>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <nlohmann/json.hpp>
 
 #include "platform/core/data_file.h"
@@ -73,6 +76,13 @@ SDL_Texture* makeGlow(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<Backend> Backend::create(const WindowOptions& options, std::string& error) {
+#if defined(__GLIBC__)
+  // Atlas pages are decoded, put up and freed at every scene change. glibc raises its
+  // mapping threshold to the largest block freed, after which such blocks come from the
+  // heap and stay resident once freed (the software renderer held 30 MB it no longer used):
+  // a fixed threshold gives each large block its own mapping, returned when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::unique_ptr<Backend> b(new Backend);
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
