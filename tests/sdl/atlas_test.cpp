@@ -340,4 +340,21 @@ TEST(AtlasLoader, APageWantedNoMoreWhileItDecodesDoesNotHoldUpTheRest) {
   EXPECT_FALSE(loader.ready(0)) << "its pixels are dropped";
 }
 
+TEST(AtlasLoader, APageAskedForWhileItDecodesNoLongerWantedIsHandedOver) {
+  sdltest::useDummyDrivers();
+  sdltest::TempDir dir;
+  std::vector<std::string> paths = threePages(dir);
+  writePng(paths[0], 2048, 2048, 0xFF336699);  // long enough to decode that it is asked for meanwhile
+  engine::sdl::AtlasLoader loader(paths);
+  loader.want({true, false, false});
+  SDL_Delay(2);
+  loader.want({false, false, false});  // a scene change while it decodes...
+  // ...and the new scene draws it all the same: the taker used to wait for ever, the page
+  // dropped when done.
+  engine::sdl::AtlasLoader::Decoded d = loader.take(0);
+  ASSERT_NE(d.surface, nullptr) << d.error;
+  EXPECT_EQ(d.surface->w, 2048);
+  loader.giveBack(d.surface);
+}
+
 }  // namespace

@@ -129,10 +129,10 @@ AtlasLoader::Decoded AtlasLoader::take(std::size_t i) {
     if (d.surface) ++held_;
     return d;
   }
-  if (slots_[i].state == Slot::Waiting) {
-    wanted_ = i;
-    changed_.notify_all();
-  }
+  // Asked for while it decodes, too: a page decoding ahead that stops being wanted is
+  // dropped when done, unless a taker waits for it.
+  wanted_ = i;
+  changed_.notify_all();
   changed_.wait(lock, [&] { return slots_[i].state == Slot::Done; });
   Decoded d = std::move(slots_[i].decoded);
   slots_[i].state = Slot::Taken;
