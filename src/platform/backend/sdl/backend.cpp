@@ -274,7 +274,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
 }
 
 bool Backend::assetsLoaded() const {
-  return std::none_of(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.kept && !p.onDemand && !p.texture && !p.failed; });
+  return std::none_of(atlases_.begin(), atlases_.end(), [](const Page& p) { return p.dueAhead(); });
 }
 
 std::size_t Backend::atlasPagesUp() const {
@@ -295,7 +295,7 @@ bool Backend::keepPagesOf(const std::string& sceneFile) {
       letGo = true;
       if (loader_) loader_->letGo(i);
     }
-    decode[i] = p.kept && !p.onDemand && !p.texture && !p.failed;
+    decode[i] = p.dueAhead();
   }
   if (loader_) loader_->want(decode);
   if (letGo && unbinder_) {
@@ -374,8 +374,7 @@ void Backend::followPictureSize() {
 void Backend::uploadNextPage() {
   if (!loader_) return;
   for (std::uint32_t i = 0; i < atlases_.size(); ++i) {
-    const Page& p = atlases_[i];
-    if (!p.kept || p.onDemand || p.texture || p.failed) continue;
+    if (!atlases_[i].dueAhead()) continue;
     if (loader_->ready(i)) atlas(i);
     return;
   }

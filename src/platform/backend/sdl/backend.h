@@ -151,6 +151,8 @@ class Backend {
     std::vector<std::string> scenes;  // the scene files that draw from it; none: every scene
     bool kept = true;                 // the scene being drawn needs it
     bool onDemand = false;            // decoded when first drawn, not ahead
+    // The scene being drawn needs it ahead of any sprite, and it is not up yet.
+    bool dueAhead() const { return kept && !onDemand && !texture && !failed; }
   };
   std::vector<Page> atlases_;
   std::unique_ptr<AtlasLoader> loader_;
