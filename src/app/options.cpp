@@ -30,7 +30,7 @@ const char* usageText() {
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
          "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n"
-         "                [--pace expert|casual]\n"
+         "                [--pace expert|casual] [--fast]\n"
          "       hospital --monkey N [--seed K] [--scene NAME] [--mission N] [--prefs DIR] [--data DIR] [--adverts]\n";
 }
 
@@ -64,6 +64,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.fullscreen = true;
     } else if (a == "--tap-areas") {
       o.tapAreas = true;
+    } else if (a == "--fast") {
+      o.race = true;
     } else if (a == "--adverts") {
       o.adverts = true;
     } else if (a == "--scene") {
@@ -133,6 +135,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.headless && o.seconds < 0) {
     error = "--headless needs --seconds S (how much game time to run)";
+    return std::nullopt;
+  }
+  if (o.race && (o.headless || o.seconds < 0)) {
+    error = "--fast is for a window run with --seconds S (a headless run is always as fast as it goes)";
     return std::nullopt;
   }
   if (!o.screenshotFile.empty() && o.seconds < 0) {

@@ -22,6 +22,7 @@ struct Options {
   bool verbose = false;
   bool fullscreen = false;
   bool tapAreas = false;  // outline what a tap can reach
+  bool race = false;  // a window run's logic frames as fast as they go, drawn between (--fast)
   bool adverts = false;  // headless: the desktop advert stand-in fills requests
   long long monkey = 0;  // random events to run (headless, no --seconds); 0: none
   std::string dataDir, assetsDir;

@@ -156,7 +156,11 @@ long long statusKb(const std::string& key) {
 }  // namespace
 
 HeapFigures mallocHeapFigures() {
+#if defined(__GLIBC__)
   struct mallinfo2 mi = mallinfo2();
+#else  // the page's malloc has only the older form
+  struct mallinfo mi = mallinfo();
+#endif
   return {-1, static_cast<long long>(mi.uordblks + mi.hblkhd)};
 }
 

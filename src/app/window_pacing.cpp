@@ -1,5 +1,7 @@
 #include "app/window_pacing.h"
 
+#include <chrono>
+
 int WindowPacing::displayFrame(Session& session, const engine::InputBatch& seen, double realSeconds) {
   engine::AdvertCard& card = session.engine().advertCard();
   if (card.showing()) {
@@ -24,5 +26,22 @@ int WindowPacing::displayFrame(Session& session, const engine::InputBatch& seen,
     ++ran;
   }
   if (ran == kMaxFramesPerRender || card.showing()) owed_ = 0;
+  return ran;
+}
+
+int WindowPacing::race(Session& session, const engine::InputBatch& seen, long long lastFrame) {
+  using Clock = std::chrono::steady_clock;
+  // About two thirds of a 60 Hz display frame, the rest left for the drawing.
+  const auto until = Clock::now() + std::chrono::milliseconds(11);
+  engine::AdvertCard& card = session.engine().advertCard();
+  owed_ = 0;
+  int ran = 0;
+  const engine::InputBatch none;
+  do {
+    if (card.showing()) card.close();
+    session.frame(ran == 0 ? seen : none);
+    ++ran;
+  } while (Clock::now() < until && !session.engine().quitRequested() &&
+           (lastFrame < 0 || session.engine().frame() < lastFrame));
   return ran;
 }

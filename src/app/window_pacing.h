@@ -13,6 +13,10 @@ class WindowPacing {
   // One display frame: `seen` is what the window saw since the last one, `realSeconds` the
   // real time since then. Returns how many logic frames ran.
   int displayFrame(Session& session, const engine::InputBatch& seen, double realSeconds);
+  // A scripted run drawn as it goes: logic frames as fast as the machine steps them, up to
+  // `lastFrame` (-1: no end), for about a display frame's time, so the picture keeps up.
+  // An advert card is closed at once, as in a headless run.
+  int race(Session& session, const engine::InputBatch& seen, long long lastFrame);
   // After time in the background: nothing is owed for it.
   void forgetOwed() { owed_ = 0; }
 

@@ -10,6 +10,7 @@
 #include "app/session_setup.h"
 #include "app/window_pacing.h"
 #include "platform/backend/sdl/backend.h"
+#include "platform/backend/sdl/main_loop.h"
 #include "platform/backend/sdl/sdl_device.h"
 
 namespace {
@@ -28,18 +29,77 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   so.device = device;
   so.deviceLanguage = o.deviceLanguage;
   // A screenshot is of game time, like a headless run: adverts only when asked for, so an
-  // input file reaches the same frame in both.
-  so.advertsFill = o.screenshotFile.empty() || o.adverts;
+  // input file reaches the same frame in both. The page has no advert network.
+  so.advertsFill = (o.screenshotFile.empty() && !engine::sdl::kBrowserDrivesFrames) || o.adverts;
   return so;
+}
+
+// What the display frames use. It lives on the heap: in the page, runWindow's stack is given
+// up once the browser drives the frames.
+struct WindowLoop {
+  std::unique_ptr<engine::sdl::Backend> backend;
+  engine::sdl::SdlDevice device;
+  std::unique_ptr<Session> session;
+  std::ofstream record;
+  engine::RenderList list;
+  engine::InputBatch batch;
+  WindowPacing pacing;
+  long long lastFrame = -1;
+  bool race = false;
+  bool inBackground = false, firstPresented = false;
+  Clock::time_point launched, last;
+
+  // One display frame; false once the run is over.
+  bool frame();
+};
+
+bool WindowLoop::frame() {
+  backend->pollEvents(batch);
+  if (batch.quit) return false;
+  if (batch.appPaused || batch.appResumed) {
+    inBackground = batch.appPaused && !batch.appResumed;
+    // The scripts hear of it in a frame of its own; logic then stops until the return.
+    engine::InputBatch note;
+    note.appPaused = batch.appPaused;
+    note.appResumed = batch.appResumed;
+    session->frame(note);
+    last = Clock::now();
+    pacing.forgetOwed();
+  }
+  auto now = Clock::now();
+  double real = std::chrono::duration<double>(now - last).count();
+  last = now;
+  if (inBackground) {
+    pacing.forgetOwed();
+    // The page is called again by the browser; the desktop loop sleeps here.
+    if (!engine::sdl::kBrowserDrivesFrames) SDL_Delay(50);
+    return true;
+  }
+  if (race)
+    pacing.race(*session, batch, lastFrame);
+  else
+    pacing.displayFrame(*session, batch, real);
+  session->engine().buildRenderList(list);
+  backend->render(list);
+  if (!firstPresented) {
+    firstPresented = true;
+    engine::logDebug("first frame presented after " +
+                     std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - launched).count()) + " ms");
+  }
+  if (lastFrame >= 0 && session->engine().frame() >= lastFrame) return false;
+  return !session->engine().quitRequested();
 }
 
 }  // namespace
 
 int runWindow(const Options& o) {
-  const auto launched = Clock::now();
+  auto loop = std::make_shared<WindowLoop>();
+  loop->launched = Clock::now();
+#ifdef M_MMAP_THRESHOLD
   // Decoded atlas pages and text pictures are large blocks freed soon after; glibc would
   // otherwise raise its mmap threshold after the first and keep the later ones in the heap.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   bool shot = !o.screenshotFile.empty();
   engine::sdl::WindowOptions wo;
   wo.title = "Kelvora Hospital Simulator";
@@ -50,28 +110,25 @@ int runWindow(const Options& o) {
   wo.offscreen = shot && !(display && *display) && !(wayland && *wayland);
   wo.audio.openInBackground = true;
   std::string error;
-  auto backend = engine::sdl::Backend::create(wo, error);
-  if (!backend) {
+  loop->backend = engine::sdl::Backend::create(wo, error);
+  if (!loop->backend) {
     std::cerr << "hospital: " << error << " (the --headless option runs without a display)\n";
     return 1;
   }
-  engine::sdl::SdlDevice device;
-  SessionOptions so = sessionOptions(o, &backend->audio(), &device);
+  engine::sdl::Backend& backend = *loop->backend;
+  SessionOptions so = sessionOptions(o, &backend.audio(), &loop->device);
   // The art decodes while the first scene starts; its first picture waits for its own pages only.
-  if (!backend->loadAssets(so.assetsDir, error, true)) std::cerr << "hospital: art not loaded: " << error << "\n";
+  if (!backend.loadAssets(so.assetsDir, error, true)) std::cerr << "hospital: art not loaded: " << error << "\n";
 
-  std::unique_ptr<Session> owned;
-  std::ofstream record;
-  if (int code = startSession(o, so, owned, record)) return code;
-  Session& session = *owned;
+  if (int code = startSession(o, so, loop->session, loop->record)) return code;
+  Session& session = *loop->session;
   session.engine().showTapAreas = o.tapAreas;
 
-  engine::RenderList list;
   if (shot) {
     // As fast as the machine goes: the picture is of game time, not of the wall clock.
     session.runSecondsUnlessQuit(o.seconds);
-    session.engine().buildRenderList(list);
-    if (!backend->renderToPng(list, o.screenshotFile, error)) {
+    session.engine().buildRenderList(loop->list);
+    if (!backend.renderToPng(loop->list, o.screenshotFile, error)) {
       std::cerr << "hospital: " << error << "\n";
       return 1;
     }
@@ -79,43 +136,10 @@ int runWindow(const Options& o) {
     return 0;
   }
 
-  long long lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
-  engine::InputBatch batch;
-  WindowPacing pacing;
-  bool inBackground = false, firstPresented = false;
-  auto last = Clock::now();
-  for (;;) {
-    backend->pollEvents(batch);
-    if (batch.quit) break;
-    if (batch.appPaused || batch.appResumed) {
-      inBackground = batch.appPaused && !batch.appResumed;
-      // The scripts hear of it in a frame of its own; logic then stops until the return.
-      engine::InputBatch note;
-      note.appPaused = batch.appPaused;
-      note.appResumed = batch.appResumed;
-      session.frame(note);
-      last = Clock::now();
-      pacing.forgetOwed();
-    }
-    auto now = Clock::now();
-    double real = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (inBackground) {
-      pacing.forgetOwed();
-      SDL_Delay(50);
-      continue;
-    }
-    pacing.displayFrame(session, batch, real);
-    session.engine().buildRenderList(list);
-    backend->render(list);
-    if (!firstPresented) {
-      firstPresented = true;
-      engine::logDebug("first frame presented after " +
-                       std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - launched).count()) + " ms");
-    }
-    if (lastFrame >= 0 && session.engine().frame() >= lastFrame) break;
-    if (session.engine().quitRequested()) break;
-  }
-  std::cout << session.summary().dump() << std::endl;
+  loop->lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
+  loop->race = o.race;
+  loop->last = Clock::now();
+  engine::sdl::runMainLoop([loop] { return loop->frame(); },
+                           [loop] { std::cout << loop->session->summary().dump() << std::endl; });
   return 0;
 }

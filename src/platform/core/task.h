@@ -2,7 +2,20 @@
 // Timed sequences as C++20 coroutines. A sequence belongs to a script; it runs its first
 // steps at once when started, and the frame loop resumes it after each wait. It ends with
 // its owner: when the owner's entity goes, the sequence is dropped without resuming.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::co {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::co
+#else
+// The browser toolchain's C++ library still keeps coroutines under their draft names.
+#include <experimental/coroutine>
+namespace engine::co {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::co
+#endif
 #include <exception>
 #include <utility>
 
@@ -19,15 +32,15 @@ class Task {
     double wakeTime = 0;
     long long sinceFrame = 0;
     std::exception_ptr error;
-    Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Task get_return_object() { return Task{co::coroutine_handle<promise_type>::from_promise(*this)}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
     static void* operator new(std::size_t bytes) { return takeCoroutineFrame(bytes); }
     static void operator delete(void* frame, std::size_t bytes) noexcept { giveCoroutineFrame(frame, bytes); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Task() = default;
   explicit Task(Handle h) : h_(h) {}

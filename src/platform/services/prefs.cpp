@@ -16,6 +16,7 @@
 
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
+#include "platform/services/lasting_storage.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -207,7 +208,8 @@ void Prefs::save() {
     if (ec) fs::remove(linking, ec);
   }
   fs::rename(tmp, file_, ec);
-  if (ec) {
+  const bool replaced = !ec;
+  if (!replaced) {
     logInfo("preferences: could not replace " + file_ + ": " + ec.message());
     fs::remove(tmp, ec);
   }
@@ -217,6 +219,7 @@ void Prefs::save() {
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (replaced) fileWritten();
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@
 
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/storage_browser.h"
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -84,6 +87,9 @@ std::unique_ptr<Backend> Backend::create(const WindowOptions& options, std::stri
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   std::unique_ptr<Backend> b(new Backend);
+#ifdef __EMSCRIPTEN__
+  keepFilesInBrowserStorage();
+#endif
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// System fonts found through fontconfig, each face opened once and resized on demand.
+// Fonts (the system's through fontconfig on the desktop, the page's own in the browser), each
+// face opened once and resized on demand.
 #include <SDL_ttf.h>
 
 #include <array>
@@ -16,8 +17,9 @@ struct FontFile {
   bool syntheticBold = false;  // no bold file: SDL_ttf emboldens the regular one
 };
 
-// Asks fontconfig for `family` (e.g. "Noto Sans CJK JP"); false, with a reason, when
-// the system has no font of that family (fontconfig's substitute does not count).
+// The file of `family` (e.g. "Noto Sans CJK JP"): fontconfig's on the desktop, the page's
+// bundled one in the browser. False, with a reason, when there is no font of that family
+// (fontconfig's substitute does not count).
 bool findFontFile(const std::string& family, bool bold, FontFile& out, std::string& error);
 
 class FontLibrary {

@@ -1,13 +1,11 @@
 #include "platform/backend/sdl/line_breaks.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/utext.h>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "platform/backend/sdl/script_runs.h"
+#include "platform/backend/sdl/thai_words.h"
 
 namespace engine::sdl {
 namespace {
@@ -39,20 +37,6 @@ bool isThaiLetter(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
 // belong to the letter after them.
 bool isThaiMark(char32_t c) { return (c >= 0x0E30 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E); }
 bool isThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
-
-// Thai leaves no space between words: where a line may break inside it is found in ICU's
-// dictionary of Thai words. The byte offsets of those breaks, sorted; none when ICU fails.
-std::optional<std::vector<std::size_t>> thaiWordBreaks(std::string_view s) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UText, decltype(&utext_close)> text(
-      utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &status), &utext_close);
-  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> lines(ubrk_open(UBRK_LINE, "th", nullptr, 0, &status), &ubrk_close);
-  if (U_SUCCESS(status)) ubrk_setUText(lines.get(), text.get(), &status);
-  if (U_FAILURE(status)) return std::nullopt;
-  std::vector<std::size_t> breaks;
-  for (int32_t at = ubrk_next(lines.get()); at != UBRK_DONE; at = ubrk_next(lines.get())) breaks.push_back(static_cast<std::size_t>(at));
-  return breaks;
-}
 
 // Between two Thai letters: at a word's edge, or, without the dictionary, between any two
 // letters but never before a mark or after a leading vowel.
