@@ -150,7 +150,8 @@ window.addEventListener("popstate", () => {
 
 // --- The end: a page cannot close itself ---------------------------------------------------
 Module.gameEnded = () => {
-  document.getElementById("ended").classList.remove("hidden");
+  // A run given a length in the address simply stops on its last picture.
+  if (!new URLSearchParams(location.search).has("seconds")) document.getElementById("ended").classList.remove("hidden");
 };
 document.getElementById("again").addEventListener("click", () => location.reload());
 

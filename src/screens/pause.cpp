@@ -27,6 +27,7 @@ void pause::pauseButton() {
   _pause = true;
   black->enabled = true;
   flow::movePanel(PauseBox, flow::kPanelShown, 0.6f, kEaseOutBack);
+  logDebug("paused: the pause panel comes in");
 }
 
 void pause::play() {

@@ -151,10 +151,12 @@ void Engine::step(const InputBatch& input) {
     std::string name = *pendingScene_, error;
     pendingScene_.reset();
     std::unique_ptr<Scene> next;
-    if (buildScene(name, next, error))
+    if (buildScene(name, next, error)) {
       enterScene(std::move(next));
-    else
+      logDebug("scene '" + name + "' entered");
+    } else {
       logInfo("scene '" + name + "' not loaded: " + error);
+    }
   }
 
   // One tap per frame, as a finger gives them; the rest wait for the next frames.
