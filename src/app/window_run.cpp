@@ -44,6 +44,8 @@ int runWindow(const Options& o) {
   engine::sdl::WindowOptions wo;
   wo.title = "Kelvora Hospital Simulator";
   wo.fullscreen = o.fullscreen;
+  wo.width = o.windowWidth;
+  wo.height = o.windowHeight;
   // A screenshot needs no display: without one it renders offscreen.
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -87,6 +89,7 @@ int runWindow(const Options& o) {
   for (;;) {
     backend->pollEvents(batch);
     if (batch.quit) break;
+    session.engine().setWorldOnGrid(backend->worldOnGrid());
     if (batch.appPaused || batch.appResumed) {
       inBackground = batch.appPaused && !batch.appResumed;
       // The scripts hear of it in a frame of its own; logic then stops until the return.
