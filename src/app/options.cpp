@@ -6,10 +6,27 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
 constexpr long kMonkeyMostEvents = 1000000000;
+constexpr long kWindowSmallestSide = 320, kWindowLargestSide = 7680;
+
+// "WxH": two whole numbers of pixels, each side in range.
+bool toWindowSize(const std::string& s, int& w, int& h) {
+  auto side = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 4) return false;
+    out = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    return out >= kWindowSmallestSide && out <= kWindowLargestSide;
+  };
+  const auto x = s.find('x');
+  return x != std::string::npos && side(std::string_view(s).substr(0, x), w) && side(std::string_view(s).substr(x + 1), h);
+}
 
 bool toInt(const std::string& s, long& out) {
   char* end = nullptr;
@@ -30,7 +47,7 @@ const char* usageText() {
          "                [--prefs DIR] [--input FILE] [--record FILE] [--dump NAME]...\n"
          "                [--screenshot FILE] [--autoplay] [--fullscreen] [--verbose] [--tap-areas]\n"
          "                [--data DIR] [--assets DIR] [--adverts] [--device-language NAME]\n"
-         "                [--pace expert|casual] [--fast]\n"
+         "                [--pace expert|casual] [--window WxH] [--fast]\n"
          "       hospital --monkey N [--seed K] [--scene NAME] [--mission N] [--prefs DIR] [--data DIR] [--adverts]\n";
 }
 
@@ -108,6 +125,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.inputFile)) return std::nullopt;
     } else if (a == "--record") {
       if (!value(o.recordFile)) return std::nullopt;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      if (!toWindowSize(v, o.windowWidth, o.windowHeight)) {
+        error = "--window takes WIDTHxHEIGHT in pixels, each from " + std::to_string(kWindowSmallestSide) + " to " +
+                std::to_string(kWindowLargestSide) + " (default 1280x720), not '" + engine::printable(v) + "'";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return std::nullopt;
     } else if (a == "--dump") {

@@ -21,6 +21,7 @@ struct Options {
   std::string pace = "expert";  // the autoplayer's pace: "expert" or "casual"
   bool verbose = false;
   bool fullscreen = false;
+  int windowWidth = 1280, windowHeight = 720;  // the window's size, and a screenshot's
   bool tapAreas = false;  // outline what a tap can reach
   bool race = false;  // a window run's logic frames as fast as they go, drawn between (--fast)
   bool adverts = false;  // headless: the desktop advert stand-in fills requests

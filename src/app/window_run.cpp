@@ -56,6 +56,7 @@ struct WindowLoop {
 bool WindowLoop::frame() {
   backend->pollEvents(batch);
   if (batch.quit) return false;
+  session->engine().setWorldOnGrid(backend->worldOnGrid());
   if (batch.appPaused || batch.appResumed) {
     inBackground = batch.appPaused && !batch.appResumed;
     // The scripts hear of it in a frame of its own; logic then stops until the return.
@@ -104,6 +105,8 @@ int runWindow(const Options& o) {
   engine::sdl::WindowOptions wo;
   wo.title = "Kelvora Hospital Simulator";
   wo.fullscreen = o.fullscreen;
+  wo.width = o.windowWidth;
+  wo.height = o.windowHeight;
   // A screenshot needs no display: without one it renders offscreen.
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

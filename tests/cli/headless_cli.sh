@@ -100,4 +100,17 @@ the links settings as a folder|settings/links.json|dir|0|links.json: a folder, n
 the advert settings as a FIFO|settings/adverts.json|fifo|0|adverts.json: not a regular file
 a language file as a FIFO|localisation/en.json|fifo|0|en.json: not a regular file
 CASES
+# The window's size: each side 320 to 7680 pixels, written WxH.
+for bad in 319x720 1280x7681 1280 x720 1280x 1280X720 -1280x720 +1280x720 " 1280x720" 1280x720x1 0x0 12800x720; do
+  check "--window '$bad' is refused" 2 "--window takes WIDTHxHEIGHT in pixels, each from 320 to 7680" -- \
+    "$bin" --headless --scene 05 --seconds 1 --prefs "$work/p" --window "$bad"
+done
+# A screenshot is as large as the window asked for (the PNG header holds its width and height).
+for size in 2520x1080 320x7680; do
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= \
+    "$bin" --scene menu --seconds 1 --prefs "$work/p" --window "$size" --screenshot "$work/shot.png" >/dev/null 2>&1
+  got=$(od -An -tu1 -j16 -N8 "$work/shot.png" 2>/dev/null | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$got" = "$size" ] && echo "ok   a --window $size screenshot is $size" || { echo "FAIL --window $size screenshot is '$got'"; fail=1; }
+done
+
 exit $fail

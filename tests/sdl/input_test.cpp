@@ -1,8 +1,10 @@
-// Presses, moves and releases through the letterbox, and the keys and window events the
-// game listens to.
+// Presses, moves and releases through the letterbox, the picture's layout on wide and
+// narrow screens and in a phone's safe area, and the keys and window events the game
+// listens to.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 
 #include "platform/backend/sdl/backend.h"
@@ -11,7 +13,8 @@
 
 namespace {
 
-using engine::sdl::fitLetterbox;
+using engine::sdl::fitPicture;
+using engine::sdl::SafeInsets;
 using engine::sdl::targetToVirtual;
 
 TEST(Letterbox, MapsTapsToVirtualPixelsAndDropsTapsInTheBars) {
@@ -31,28 +34,76 @@ TEST(Letterbox, MapsTapsToVirtualPixelsAndDropsTapsInTheBars) {
       {1000, 1000, 500, 100, false, 0, 0},
       {1000, 1000, 500, 217, false, 0, 0},
       {1000, 1000, 500, 900, false, 0, 0},
-      // Wide window: bars of 640 px left and right.
+      // Wider than 21:9: a 1680 px picture with bars of 440 px left and right; the UI's
+      // 1280 px in its middle, 200 px strips of world beside them.
       {2560, 720, 1280, 360, true, 640, 360},
       {2560, 720, 640, 0, true, 0, 0},
       {2560, 720, 100, 360, false, 0, 0},
-      {2560, 720, 1920, 360, false, 0, 0},
-      // A 20:9 phone held sideways.
+      {2560, 720, 439, 360, false, 0, 0},
+      {2560, 720, 440, 360, true, -200, 360},
+      {2560, 720, 1920, 360, true, 1280, 360},
+      {2560, 720, 2119, 360, true, 1479, 360},
+      {2560, 720, 2120, 360, false, 0, 0},
+      // A 20:9 phone held sideways: no bars; the strips beside the UI run past 0 and 1280.
       {2400, 1080, 1200, 540, true, 640, 360},
-      {2400, 1080, 200, 540, false, 0, 0},
+      {2400, 1080, 200, 540, true, -26.67f, 360},
+      {2400, 1080, 0, 0, true, -160, 0},
       {2400, 1080, 2150, 1000, true, 1273.33f, 666.67f},
-      {2400, 1080, 2170, 1000, false, 0, 0},
+      {2400, 1080, 2170, 1000, true, 1286.67f, 666.67f},
+      {2400, 1080, 2399, 1079, true, 1439.33f, 719.33f},
       // A minimised window has no picture at all.
       {0, 0, 0, 0, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.winW << "x" << c.winH << " tap " << c.tx << "," << c.ty);
     float vx = -1, vy = -1;
-    const bool hit = targetToVirtual(fitLetterbox(c.winW, c.winH), c.tx, c.ty, vx, vy);
+    const bool hit = targetToVirtual(fitPicture(c.winW, c.winH), c.tx, c.ty, vx, vy);
     ASSERT_EQ(hit, c.hit);
     if (c.hit) {
       EXPECT_NEAR(vx, c.vx, 0.5f);
       EXPECT_NEAR(vy, c.vy, 0.5f);
     }
+  }
+}
+
+// The picture takes the target's width from 16:9 to 21:9; the UI's 16:9 box is the largest
+// inside the safe area (and on the picture), centred in it.
+TEST(PictureLayout, WidensTheWorldToTheScreenAndKeepsTheUiInsideTheSafeArea) {
+  struct Box {
+    float x, y, w, h;
+  };
+  struct Case {
+    const char* name;
+    float w, h;
+    SafeInsets safe;
+    Box picture, ui;
+  };
+  const Case cases[] = {
+      {"16:9", 1920, 1080, {}, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+      {"20:9", 2400, 1080, {}, {0, 0, 2400, 1080}, {240, 0, 1920, 1080}},
+      {"21:9", 2520, 1080, {}, {0, 0, 2520, 1080}, {300, 0, 1920, 1080}},
+      {"24:9: bars beyond 21:9", 2880, 1080, {}, {180, 0, 2520, 1080}, {480, 0, 1920, 1080}},
+      {"4:3: bars above and below", 1440, 1080, {}, {0, 135, 1440, 810}, {0, 135, 1440, 810}},
+      {"16:9, notch and corners at both sides", 1920, 1080, {88, 0, 88, 0}, {0, 0, 1920, 1080}, {88, 49, 1744, 981}},
+      {"20:9, a notch at the left only", 2400, 1080, {132, 0, 0, 0}, {0, 0, 2400, 1080}, {306, 0, 1920, 1080}},
+      {"20:9, wide insets and a home bar", 2400, 1080, {300, 0, 300, 60}, {0, 0, 2400, 1080}, {300, 3, 1800, 1013}},
+      {"21:9, insets the UI's box clears anyway", 2520, 1080, {120, 0, 120, 0}, {0, 0, 2520, 1080}, {300, 0, 1920, 1080}},
+      {"24:9, an inset inside the bar counts from the picture", 2880, 1080, {200, 0, 0, 0}, {180, 0, 2520, 1080}, {490, 0, 1920, 1080}},
+      {"4:3, an inset within the bars changes nothing", 1440, 1080, {0, 100, 0, 100}, {0, 135, 1440, 810}, {0, 135, 1440, 810}},
+      {"insets that leave nothing clear are not believed", 1920, 1080, {1000, 0, 1000, 0}, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::sdl::PictureLayout got = fitPicture(c.w, c.h, c.safe);
+    const Box gotPicture{got.picture.x, got.picture.y, got.picture.w, got.picture.h};
+    const Box gotUi{got.ui.x, got.ui.y, got.ui.w, got.ui.h};
+    for (auto [want, have, which] : {std::tuple{c.picture, gotPicture, "picture"}, std::tuple{c.ui, gotUi, "ui"}}) {
+      EXPECT_EQ(have.x, want.x) << which;
+      EXPECT_EQ(have.y, want.y) << which;
+      EXPECT_EQ(have.w, want.w) << which;
+      EXPECT_EQ(have.h, want.h) << which;
+    }
+    EXPECT_FLOAT_EQ(got.picture.h / engine::sdl::kVirtualHeight, got.picture.scale) << "the picture is 720 virtual lines tall";
   }
 }
 
@@ -62,7 +113,7 @@ class BackendInput : public testing::Test {
     sdltest::useDummyDrivers();
     engine::sdl::WindowOptions options;
     options.offscreen = true;
-    options.width = 2560;  // bars of 640 px left and right
+    options.width = 2560;  // bars of 440 px left and right
     options.height = 720;
     std::string error;
     backend_ = engine::sdl::Backend::create(options, error);
@@ -127,7 +178,7 @@ TEST_F(BackendInput, ClicksAndFingersBecomePressesOnceEach) {
   click(100, 360);                        // left bar
   click(1280, 360, SDL_BUTTON_RIGHT);     // not a tap
   click(1280, 360, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // SDL's echo of a finger
-  finger(0.75f, 0.25f);                   // x 1920 is the right bar's first column
+  finger(0.9f, 0.25f);                    // x 2304 is in the right bar
   finger(0.5f, 0.25f);
   finger(0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // SDL's echo of a click
   backend_->pollEvents(batch_);
@@ -162,8 +213,8 @@ TEST_F(BackendInput, AHeldPointerReportsItsMovesAndReleaseInOrderAndRunsOnAlongT
     bool mouse;
     float vx, vy;
   } want[] = {
-      {Phase::Press, true, 640, 360},    {Phase::Move, true, 740, 360},     {Phase::Move, true, 1280, 700},
-      {Phase::Release, true, 1280, 700}, {Phase::Press, false, 640, 360},   {Phase::Move, false, 768, 360},
+      {Phase::Press, true, 640, 360},    {Phase::Move, true, 740, 360},     {Phase::Move, true, 1480, 700},
+      {Phase::Release, true, 1480, 700}, {Phase::Press, false, 640, 360},   {Phase::Move, false, 768, 360},
       {Phase::Release, false, 768, 360},
   };
   ASSERT_EQ(batch_.pointer.size(), std::size(want));
@@ -176,6 +227,38 @@ TEST_F(BackendInput, AHeldPointerReportsItsMovesAndReleaseInOrderAndRunsOnAlongT
     EXPECT_NEAR(got.vy, want[i].vy, 0.5f);
   }
   EXPECT_EQ(batch_.pointer[4].id, batch_.pointer[6].id) << "one finger keeps one id from press to release";
+}
+
+// The world is drawn centred on the picture whatever the safe area does to the UI's box;
+// a tap must reach the world point drawn under it, through the grid the engine is told.
+TEST_F(BackendInput, TapsReachTheWorldPointDrawnUnderThemWhenTheSafeAreaMovesTheUi) {
+  constexpr float kHalfHeight = 7.5f, kPxPerUnit = 720 / (2 * kHalfHeight);  // the picture is 1680 x 720
+  struct Case {
+    const char* name;
+    SafeInsets safe;
+  };
+  const Case cases[] = {
+      {"no insets", {}},
+      {"a notch at the left: the UI moves right", {600, 0, 0, 0}},
+      {"insets all round: the UI shrinks too", {700, 40, 500, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_->setSafeInsets(c.safe);
+    const engine::WorldOnGrid grid = backend_->worldOnGrid();
+    for (auto [worldX, worldY] : {std::pair{0.0f, 0.0f}, std::pair{-16.0f, 6.0f}, std::pair{15.0f, -7.0f}}) {
+      // Where the picture draws that point: 440 px of bar, then the picture's centre.
+      const float px = 440 + 840 + worldX * kPxPerUnit, py = 360 - worldY * kPxPerUnit;
+      click(static_cast<int>(px), static_cast<int>(py));
+      backend_->pollEvents(batch_);
+      ASSERT_EQ(batch_.pointer.size(), 1u);
+      const float vx = batch_.pointer[0].vx, vy = batch_.pointer[0].vy;
+      EXPECT_NEAR((vx - grid.centreX) / grid.halfHeight * kHalfHeight, worldX, 0.05f);
+      EXPECT_NEAR((grid.centreY - vy) / grid.halfHeight * kHalfHeight, worldY, 0.05f);
+    }
+  }
+  backend_->setSafeInsets({});
+  EXPECT_EQ(backend_->worldOnGrid(), engine::WorldOnGrid{}) << "without insets the world's grid is the UI's";
 }
 
 TEST_F(BackendInput, KeysWindowAndAppEventsGiveOneNoticePerTransition) {

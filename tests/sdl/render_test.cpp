@@ -230,15 +230,54 @@ TEST_F(Render, SpritesLandWhereTheCamerasPutThem) {
        },
        {{640, 100, kBlack}, {640, 150, kGrey}, {640, 500, kRed}, {640, 850, kGrey},
         {640, 870, kBlack}}},
-      {"wide window: bars at the sides, picture scaled up", 2560, 1080,
+      {"wider than 21:9: bars at the sides, picture scaled up", 2560, 1080,
        [](RenderList& l) {
          l.clearColor = Rgba{0.5f, 0.5f, 0.5f, 1};
          l.worldSprites.push_back(sprite("red", 0, 0));
        },
-       {{1280, 540, kRed}, {1345, 540, kRed}, {1360, 540, kGrey}, {330, 540, kGrey},
-        {310, 540, kBlack}, {2250, 540, kBlack}}},
+       {{1280, 540, kRed}, {1345, 540, kRed}, {1360, 540, kGrey}, {25, 540, kGrey},
+        {15, 540, kBlack}, {2535, 540, kGrey}, {2545, 540, kBlack}}},
+      {"20:9: the world goes on to the edges at the camera's height", 2400, 1080,
+       [](RenderList& l) {
+         l.clearColor = Rgba{0.5f, 0.5f, 0.5f, 1};
+         l.worldSprites.push_back(sprite("red", -15.5f, 0));  // past a 16:9 picture's -13.3
+         l.worldSprites.push_back(sprite("red", 0, 0));
+       },
+       {{2, 540, kGrey}, {2397, 540, kGrey}, {84, 540, kRed}, {130, 540, kRed}, {1200, 540, kRed},
+        {1265, 540, kRed}, {1280, 540, kGrey}}},
+      {"20:9: UI beyond x = -16/9 shows in the strip beside the UI's box", 2400, 1080,
+       [](RenderList& l) { l.uiSprites.push_back(sprite("red", -2, 0, Space::Ui)); },
+       {{120, 540, kRed}, {30, 540, kBlack}, {1200, 540, kBlack}}},
   };
   for (const Case& c : cases) expectPicture(c);
+}
+
+// A phone's safe area moves the UI's box; the world stays centred on the whole picture.
+TEST_F(Render, TheSafeAreaMovesTheUiAndLeavesTheWorldWhereItWas) {
+  auto backend = open(2400, 1080);
+  ASSERT_TRUE(backend);
+  backend->setSafeInsets({600, 0, 0, 0});  // the UI's box shrinks to 1800 x 1013 in x 600..2400
+  RenderList list;
+  list.clearColor = Rgba{0, 0, 0, 1};
+  list.worldSprites.push_back(sprite("red", 0, 0));
+  list.uiSprites.push_back(sprite("white", -16.0f / 9, 0, Space::Ui));  // the UI box's left edge
+  list.uiSprites.back().scaleX = list.uiSprites.back().scaleY = 0.1f;
+  const std::string png = dir_.file("shot.png");
+  std::string error;
+  ASSERT_TRUE(backend->renderToPng(list, png, error)) << error;
+  sdltest::Picture pic(png);
+  ASSERT_TRUE(pic.ok());
+  const struct {
+    int x, y;
+    Rgb expected;
+  } probes[] = {{1200, 540, kRed}, {1265, 540, kRed}, {1135, 540, kRed}, {1280, 540, kBlack},
+                {600, 540, {255, 255, 255}}, {585, 540, kBlack}, {240, 540, kBlack}};
+  for (const auto& p : probes) {
+    const Rgb got = pic.at(p.x, p.y);
+    EXPECT_NEAR(got.r, p.expected.r, 12) << "at " << p.x << "," << p.y;
+    EXPECT_NEAR(got.g, p.expected.g, 12) << "at " << p.x << "," << p.y;
+    EXPECT_NEAR(got.b, p.expected.b, 12) << "at " << p.x << "," << p.y;
+  }
 }
 
 // Opaque art is drawn without blending and what it covers entirely is left out: the
@@ -285,10 +324,10 @@ TEST_F(Render, OpaqueArtHidesOnlyWhatItCovers) {
        [](RenderList& l) {
          l.clearColor = Rgba{0.5f, 0.5f, 0.5f, 1};
          l.worldSprites.push_back(sprite("opaque blue", 0, 0));
-         l.worldSprites.back().scaleX = 30;
+         l.worldSprites.back().scaleX = 40;  // the whole 35-unit picture
          l.worldSprites.back().scaleY = 10;
        },
-       {{1280, 540, kBlue}, {310, 540, kBlack}, {2250, 540, kBlack}}},
+       {{1280, 540, kBlue}, {30, 540, kBlue}, {10, 540, kBlack}, {2550, 540, kBlack}}},
   };
   for (const Case& c : cases) expectPicture(c);
 }

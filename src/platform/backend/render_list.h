@@ -86,7 +86,8 @@ struct RenderList {
 };
 
 // What the window saw since the last logic frame. Pointer positions are in virtual
-// pixels of the 1280 x 720 picture (letterbox already removed; origin top-left).
+// pixels of the UI's 1280 x 720 grid (letterbox already removed; origin top-left); on a
+// picture wider than 16:9 they run past 0 and 1280 at the sides.
 struct PointerTap {
   float vx = 0, vy = 0;
 };
@@ -98,6 +99,15 @@ struct PointerEvent {
   long long id = kMouse;  // which pointer: the mouse, a finger's own id, or scripted input
   float vx = 0, vy = 0;
   static constexpr long long kMouse = -1, kFirstScripted = -2;  // scripted strokes count down
+};
+
+// Where the world camera's picture lies on the virtual grid: the camera's centre, and how
+// many virtual pixels its half-height spans. The two grids meet unless a phone's safe area
+// moves or shrinks the UI's box inside the picture.
+struct WorldOnGrid {
+  float centreX = 640, centreY = 360;
+  float halfHeight = 360;
+  friend bool operator==(const WorldOnGrid&, const WorldOnGrid&) = default;
 };
 
 struct InputBatch {

@@ -409,14 +409,16 @@ Vec3 Engine::virtualToWorld(Vec2 v) const {
   Entity* cam = mainCamera();
   float half = cam ? cam->camera->orthographicSize : 7.5f;
   Vec3 c = cam ? cam->position() : Vec3{};
-  return {c.x + (v.x - 640.0f) / 360.0f * half, c.y + (360.0f - v.y) / 360.0f * half, 0};
+  const WorldOnGrid& g = worldOnGrid_;
+  return {c.x + (v.x - g.centreX) / g.halfHeight * half, c.y + (g.centreY - v.y) / g.halfHeight * half, 0};
 }
 
 Vec2 Engine::worldToVirtual(Vec3 w) const {
   Entity* cam = mainCamera();
   float half = cam ? cam->camera->orthographicSize : 7.5f;
   Vec3 c = cam ? cam->position() : Vec3{};
-  return {640.0f + (w.x - c.x) / half * 360.0f, 360.0f - (w.y - c.y) / half * 360.0f};
+  const WorldOnGrid& g = worldOnGrid_;
+  return {g.centreX + (w.x - c.x) / half * g.halfHeight, g.centreY - (w.y - c.y) / half * g.halfHeight};
 }
 
 namespace {

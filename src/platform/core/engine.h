@@ -88,6 +88,9 @@ class Engine {
   PickHit pickAt(Vec3 world) const;
   PickHit pickUiAt(Vec2 ui) const;
 
+  // Where the world's picture lies on the virtual grid (the window tells it; headless runs
+  // keep the default, where the two meet).
+  void setWorldOnGrid(const WorldOnGrid& grid) { worldOnGrid_ = grid; }
   Vec3 virtualToWorld(Vec2 v) const;
   Vec2 worldToVirtual(Vec3 w) const;
   static Vec2 virtualToUi(Vec2 v) { return {(v.x - 640.0f) / 360.0f, (360.0f - v.y) / 360.0f}; }
@@ -172,6 +175,7 @@ class Engine {
   bool pointerDown_ = false, backDown_ = false;
   bool uiTookTap_ = false;  // this frame's tap hit a UI collider
   Vec2 pointer_;
+  WorldOnGrid worldOnGrid_;
   std::vector<PointerTap> queuedTaps_;
   PointerGestures gestures_{[this](Vec2 ui) { return pickUiAt(ui).entity; }};
   Random random_;

@@ -60,10 +60,10 @@ void AdvertCard::close() {
 
 void AdvertCard::appendTo(RenderList& list) const {
   if (!showing_) return;
-  DrawSprite backdrop;  // 160 x 90 px, stretched over the whole picture: the game is hidden
+  DrawSprite backdrop;  // 210 x 90 px, stretched over the whole picture up to 21:9: the game is hidden
   backdrop.sprite = "ui/advert_backdrop";
   backdrop.space = Space::Ui;
-  backdrop.scaleX = 32.0f / 9 * kArtPerUi / 160;
+  backdrop.scaleX = 42.0f / 9 * kArtPerUi / 210;
   backdrop.scaleY = 2 * kArtPerUi / 90;
   list.overlaySprites.push_back(backdrop);
   DrawSprite card;

@@ -440,11 +440,9 @@ bool Backend::place(const DrawSprite& s, const Frame& f, Placed& out) {
   const float pxPerArtPx = (world ? f.worldPx : f.uiPx / kUiArtHalfHeight) / sprite->pixelsPerUnit;
   const float w = sprite->rect.w * pxPerArtPx * std::fabs(s.scaleX);
   const float h = sprite->rect.h * pxPerArtPx * std::fabs(s.scaleY);
-  const float unit = world ? f.worldPx : f.uiPx;
-  const float cx = f.box.w / 2 + (world ? s.x - f.camX : s.x) * unit;
-  const float cy = f.box.h / 2 - (world ? s.y - f.camY : s.y) * unit;
+  const SDL_FPoint c = f.toPicture(s.space, s.x, s.y);
   out.sprite = sprite;
-  out.dst = {cx - w / 2, cy - h / 2, w, h};
+  out.dst = {c.x - w / 2, c.y - h / 2, w, h};
   return w > 0 && h > 0 && !offPicture(out.dst, f.box);
 }
 
@@ -452,18 +450,18 @@ bool Backend::place(const DrawLight& l, const Frame& f, Placed& out) {
   const float alpha = l.color.a * l.intensity;
   if (alpha <= 0 || l.radius <= 0) return false;
   const float d = 2 * l.radius * f.worldPx;
-  const float cx = f.box.w / 2 + (l.x - f.camX) * f.worldPx;
-  const float cy = f.box.h / 2 - (l.y - f.camY) * f.worldPx;
+  const SDL_FPoint c = f.toPicture(Space::World, l.x, l.y);
   out.sprite = nullptr;
-  out.dst = {cx - d / 2, cy - d / 2, d, d};
+  out.dst = {c.x - d / 2, c.y - d / 2, d, d};
   return d > 0 && !offPicture(out.dst, f.box);
 }
 
 SDL_Rect Backend::clipRect(const ClipRect& c, const Frame& f) const {
   const SDL_Rect picture{0, 0, static_cast<int>(f.box.w), static_cast<int>(f.box.h)};
   if (!c.on) return picture;
-  const float left = std::floor(f.box.w / 2 + c.x0 * f.uiPx), right = std::ceil(f.box.w / 2 + c.x1 * f.uiPx);
-  const float top = std::floor(f.box.h / 2 - c.y1 * f.uiPx), bottom = std::ceil(f.box.h / 2 - c.y0 * f.uiPx);
+  const SDL_FPoint topLeft = f.toPicture(Space::Ui, c.x0, c.y1), bottomRight = f.toPicture(Space::Ui, c.x1, c.y0);
+  const float left = std::floor(topLeft.x), right = std::ceil(bottomRight.x);
+  const float top = std::floor(topLeft.y), bottom = std::ceil(bottomRight.y);
   SDL_Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
   SDL_Rect cut;
   if (!SDL_IntersectRect(&r, &picture, &cut)) cut = {0, 0, 0, 0};
@@ -507,11 +505,14 @@ void Backend::draw(const RenderList& list) {
   if (keepPagesOf(list.sceneFile)) sceneDrawStarted_ = SDL_GetPerformanceCounter();
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const PictureLayout layout = fitPicture(static_cast<float>(outW), static_cast<float>(outH), safeInsets_);
   Frame f;
-  f.box = fitLetterbox(static_cast<float>(outW), static_cast<float>(outH));
+  f.box = layout.picture;
   const float halfHeight = list.cameraHalfHeight > 0 ? list.cameraHalfHeight : 7.5f;
   f.worldPx = f.box.h / (2 * halfHeight);
-  f.uiPx = f.box.h / 2;
+  f.uiPx = layout.ui.h / 2;
+  f.uiCentreX = layout.ui.x - f.box.x + layout.ui.w / 2;
+  f.uiCentreY = layout.ui.y - f.box.y + layout.ui.h / 2;
   f.camX = list.cameraX;
   f.camY = list.cameraY;
 
@@ -582,12 +583,7 @@ void Backend::inLayers(const std::vector<DrawSprite>& sprites, const std::vector
 }
 
 void Backend::drawBox(const DrawBox& b, const Frame& f) {
-  const bool world = b.space == Space::World;
-  const float unit = world ? f.worldPx : f.uiPx;
-  auto px = [&](float x, float y) {
-    return SDL_FPoint{f.box.w / 2 + (world ? x - f.camX : x) * unit, f.box.h / 2 - (world ? y - f.camY : y) * unit};
-  };
-  SDL_FPoint a = px(b.x0, b.y1), c = px(b.x1, b.y0);
+  const SDL_FPoint a = f.toPicture(b.space, b.x0, b.y1), c = f.toPicture(b.space, b.x1, b.y0);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(b.color.r * 255), static_cast<Uint8>(b.color.g * 255),
                          static_cast<Uint8>(b.color.b * 255), 220);
@@ -621,8 +617,8 @@ void Backend::drawText(const DrawText& t, const Frame& f) {
   const float unit = world ? f.worldPx : f.uiPx;
   const float linePx = t.size * unit;
   if (linePx < 1) return;
-  const float ax = f.box.w / 2 + (world ? t.x - f.camX : t.x) * unit;
-  const float ay = f.box.h / 2 - (world ? t.y - f.camY : t.y) * unit;
+  const SDL_FPoint anchor = f.toPicture(t.space, t.x, t.y);
+  const float ax = anchor.x, ay = anchor.y;
   // A label wholly above or below the picture (a panel waiting off it) is not drawn, so
   // its fonts and texture are not made until it comes in. A wrapped label has at most a
   // line a byte; marks may stand a line beyond their box.
@@ -744,6 +740,17 @@ bool Backend::renderToPng(const RenderList& list, const std::string& path, std::
 
 // ---- input ------------------------------------------------------------------------------
 
+WorldOnGrid Backend::worldOnGrid() const {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const PictureLayout layout = fitPicture(static_cast<float>(outW), static_cast<float>(outH), safeInsets_);
+  const Letterbox &p = layout.picture, &ui = layout.ui;
+  if (ui.w <= 0 || ui.h <= 0) return {};
+  // In the UI's virtual pixels, as targetToVirtual gives taps.
+  const float perX = kVirtualWidth / ui.w, perY = kVirtualHeight / ui.h;
+  return {(p.x + p.w / 2 - ui.x) * perX, (p.y + p.h / 2 - ui.y) * perY, p.h / 2 * perY};
+}
+
 void Backend::setFullscreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
@@ -765,18 +772,23 @@ void Backend::pollEvents(InputBatch& batch) {
   batch.pointer.clear();
   batch.back = batch.quit = batch.appPaused = batch.appResumed = false;
 
-  int winW = 0, winH = 0;
+  int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
-  const Letterbox box = fitLetterbox(static_cast<float>(winW), static_cast<float>(winH));
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  // Mapped in output pixels, where the picture is laid out (a high-density window has more
+  // of them than window coordinates).
+  const PictureLayout layout = fitPicture(static_cast<float>(outW), static_cast<float>(outH), safeInsets_);
+  const float outPerWinX = winW > 0 ? static_cast<float>(outW) / winW : 0;
+  const float outPerWinY = winH > 0 ? static_cast<float>(outH) / winH : 0;
   using Phase = PointerEvent::Phase;
   auto pointer = [&](Phase phase, long long id, float wx, float wy) {
     PointerEvent p{phase, id, 0, 0};
-    if (targetToVirtual(box, wx, wy, p.vx, p.vy)) {
+    const float ox = wx * outPerWinX, oy = wy * outPerWinY;
+    if (targetToVirtual(layout, ox, oy, p.vx, p.vy)) {
       batch.pointer.push_back(p);
-    } else if (phase != Phase::Press && box.w > 0 && box.h > 0) {
+    } else if (phase != Phase::Press && layout.picture.w > 0 && layout.picture.h > 0) {
       // A press in a bar is none; a drag that wanders into one goes on along the edge.
-      p.vx = std::clamp((wx - box.x) / box.w * kVirtualWidth, 0.0f, kVirtualWidth);
-      p.vy = std::clamp((wy - box.y) / box.h * kVirtualHeight, 0.0f, kVirtualHeight);
+      targetToVirtualOnEdge(layout, ox, oy, p.vx, p.vy);
       batch.pointer.push_back(p);
     }
   };

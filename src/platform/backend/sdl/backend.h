@@ -86,6 +86,13 @@ class Backend {
   // A sprite's natural size in world units; false for a name the manifest lacks.
   bool spriteSize(const std::string& name, float& wUnits, float& hUnits) const;
 
+  // What of the output a phone's notch and rounded corners leave clear, in output pixels
+  // (none unless told): the UI keeps inside it, the world fills behind.
+  void setSafeInsets(const SafeInsets& insets) { safeInsets_ = insets; }
+  // Where the world's picture lies on the UI's virtual grid for the output as it is now:
+  // the engine maps taps to the world through it.
+  WorldOnGrid worldOnGrid() const;
+
   void setFullscreen(bool on);
   bool fullscreen() const;
 
@@ -101,10 +108,15 @@ class Backend {
     bool opaque;          // no see-through pixel: drawn without blending
   };
   struct Frame {  // the picture's placement for the frame being drawn
-    Letterbox box;
+    Letterbox box;      // the whole picture; positions below are from its top-left
     float worldPx = 0;  // output pixels per world unit
     float uiPx = 0;     // output pixels per UI unit
+    float uiCentreX = 0, uiCentreY = 0;  // the UI's origin
     float camX = 0, camY = 0;
+    SDL_FPoint toPicture(Space space, float x, float y) const {
+      if (space == Space::World) return {box.w / 2 + (x - camX) * worldPx, box.h / 2 - (y - camY) * worldPx};
+      return {uiCentreX + x * uiPx, uiCentreY - y * uiPx};
+    }
   };
 
   struct Placed {  // a sprite or light where it lands in the picture
@@ -169,6 +181,7 @@ class Backend {
   std::vector<Placed> placed_;  // the picture being drawn; its room is kept
   Occlusion occlusion_;
   bool paused_ = false;
+  SafeInsets safeInsets_;
 };
 
 }  // namespace engine::sdl
