@@ -29,7 +29,7 @@ Module.arguments = optionsFromAddress(location.search);
 // What the game prints, kept for the page's tests and shown in the console.
 Module.output = [];
 Module.print = (line) => { Module.output.push(line); console.log(line); };
-Module.printErr = (line) => { console.warn(line); };
+Module.printErr = (line) => { Module.output.push(line); console.warn(line); };
 Module.canvas = document.getElementById("canvas");
 
 // --- Loading -------------------------------------------------------------------------------

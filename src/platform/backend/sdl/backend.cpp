@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/data_file.h"
+#include "platform/backend/sdl/safe_area.h"
 #include "platform/core/log.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/sdl/storage_browser.h"
@@ -134,6 +135,7 @@ std::unique_ptr<Backend> Backend::create(const WindowOptions& options, std::stri
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
+  systemSafeInsets(b->safeInsets_);
   b->unbinder_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (b->unbinder_) {
     SDL_SetTextureBlendMode(b->unbinder_, SDL_BLENDMODE_BLEND);
@@ -372,6 +374,7 @@ SDL_Texture* Backend::atlas(std::uint32_t page) {
 }
 
 void Backend::followPictureSize() {
+  systemSafeInsets(safeInsets_);
   if (!halfDensity_ || pictureLines(renderer_) <= kHalfDensityMostLines) return;
   std::string error;
   if (!loadAssets(assetsDir_, error, true)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
@@ -807,8 +810,10 @@ void Backend::pollEvents(InputBatch& batch) {
           case SDL_WINDOWEVENT_CLOSE: batch.quit = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
           case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:  // in the page: its tab hidden
           case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true, batch); break;
           case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(false, batch); break;
           default: break;
         }
