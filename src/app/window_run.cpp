@@ -76,7 +76,7 @@ int runWindow(const Options& o) {
       return 1;
     }
     std::cout << session.summary().dump() << std::endl;
-    return 0;
+    return closeRecording(o, record);
   }
 
   long long lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
@@ -117,5 +117,5 @@ int runWindow(const Options& o) {
     if (session.engine().quitRequested()) break;
   }
   std::cout << session.summary().dump() << std::endl;
-  return 0;
+  return closeRecording(o, record);
 }

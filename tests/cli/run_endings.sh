@@ -18,4 +18,17 @@ code=$?
 [ $code = 2 ] && grep -q -- "--dump takes the name of an entity in UTF-8, not '\\\\xff'" "$work/err" \
   && ok "a dump name that is not UTF-8 is refused at once" || bad "non-UTF-8 dump name: exit $code" "$work/out" "$work/err"
 
+# A device that takes nothing, and a file that fills up part way (a file size limit, its
+# signal ignored so that the write fails as on a full disk).
+while IFS='|' read -r name limit code pattern args; do
+  # shellcheck disable=SC2086
+  (trap '' XFSZ; ulimit -f "$limit"; exec "$bin" $args) >"$work/out" 2>"$work/err"
+  got=$?
+  [ $got = "$code" ] && grep -q -- "$pattern" "$work/err" && ok "$name" || bad "$name: exit $got (wanted $code)" "$work/out" "$work/err"
+done <<CASES
+a recording to a full device is refused|unlimited|2|cannot write /dev/full|--headless --scene 05 --seconds 1 --record /dev/full
+a recording cut short by a full disk is named|1|1|$work/cut.txt: the recording could not be written in full|--headless --scene 12 --mission 12 --seconds 60 --seed 3 --autoplay --record $work/cut.txt
+a screenshot to a full device is named|unlimited|1|/dev/full: |--scene 05 --seconds 1 --screenshot /dev/full
+CASES
+
 exit $fail
