@@ -31,4 +31,25 @@ a recording cut short by a full disk is named|1|1|$work/cut.txt: the recording c
 a screenshot to a full device is named|unlimited|1|/dev/full: |--scene 05 --seconds 1 --screenshot /dev/full
 CASES
 
+# SIGINT and SIGTERM, sent once the run is under way, end it as its last frame would: what it
+# writes written out, the summary line last, exit 0. env undoes the SIGINT a background job
+# starts with ignored.
+for sig in INT TERM; do
+  while IFS='|' read -r name ready written file args; do
+    rm -f "$work/rec.txt" "$work/out" "$work/err"
+    # shellcheck disable=SC2086
+    env --default-signal=INT "$bin" $args >"$work/out" 2>"$work/err" &
+    pid=$!
+    for _ in $(seq 200); do grep -q -- "$ready" "$work/rec.txt" "$work/err" 2>/dev/null && break; sleep 0.1; done
+    sleep 0.5
+    kill -s $sig $pid
+    wait $pid
+    code=$?
+    [ $code = 0 ] && tail -1 "$work/out" | grep -q '^{"ended"' && ! grep -q '"frames":5184000' "$work/out" && grep -q -E -- "$written" "$file" \
+      && ok "SIG$sig: $name" || bad "SIG$sig: $name: exit $code" "$work/out" "$work/err"
+  done <<CASES
+a headless run quits with its recording and summary|# recorded by|^[0-9.]+ tap |$work/rec.txt|--headless --scene 05 --mission 5 --seconds 86400 --autoplay --record $work/rec.txt
+a monkey run quits with its count and summary|in scene 'menu'|^monkey: [0-9]+ events run$|$work/out|--monkey 1000000000 --seed 3 --verbose
+CASES
+done
 exit $fail
