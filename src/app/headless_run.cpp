@@ -27,5 +27,5 @@ int runHeadless(const Options& o) {
   session->runSecondsUnlessQuit(o.seconds);
   for (const auto& name : o.dumps) std::cout << session->dump(name).dump() << "\n";
   std::cout << session->summary().dump() << std::endl;
-  return 0;
+  return closeRecording(o, record);
 }

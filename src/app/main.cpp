@@ -6,6 +6,7 @@
 #include "app/install_paths.h"
 #include "app/monkey.h"
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_catalogue.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::setVerboseLog(options->verbose);
+  // A window hears of them from SDL, as its quit event.
+  if (options->headless) catchQuitSignals();
   if (options->monkey > 0) return runMonkey(*options);
   if (options->headless) return runHeadless(*options);
   return runWindow(*options);

@@ -7,6 +7,7 @@
 
 #include "app/headless_run.h"
 #include "app/monkey_invariants.h"
+#include "app/quit_signals.h"
 
 using namespace engine;
 
@@ -21,10 +22,10 @@ class Monkey {
 
   MonkeyOutcome run(long long events) {
     MonkeyOutcome out;
-    for (out.events = 0; out.events < events;) {
+    for (out.events = 0; out.events < events && !quitSignalled();) {
       ++out.events;
       remember(act());
-      for (int f = frames_; f > 0; --f)
+      for (int f = frames_; f > 0 && !quitSignalled(); --f)
         if (!frame(out)) return out;
     }
     return out;

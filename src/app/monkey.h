@@ -9,7 +9,7 @@
 #include "app/session.h"
 
 struct MonkeyOutcome {
-  long long events = 0;  // run to the end, or up to the one after which a check failed
+  long long events = 0;  // run to the end, up to the one after which a check failed, or to a quit signal
   std::string broken;    // empty: every check held; else the frame, the event and a dump
 };
 

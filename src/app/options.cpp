@@ -5,7 +5,9 @@
 #include "platform/core/data_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace {
@@ -38,6 +40,32 @@ bool toDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return !s.empty() && *end == '\0' && std::isfinite(out);
+}
+
+// A dumped name is written into JSON, which holds UTF-8 only; no entity has another name.
+bool isUtf8(const std::string& s) {
+  try {
+    (void)nlohmann::json(s).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
+// A name quoted in a message with every byte outside ASCII written out as \xNN: the terminal
+// would show a broken sequence as nothing useful.
+std::string bytesWrittenOut(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    char code[5];
+    std::snprintf(code, sizeof code, "\\x%02x", c);
+    out += code;
+  }
+  return engine::printable(out);
 }
 
 }  // namespace
@@ -136,6 +164,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.screenshotFile)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(v)) return std::nullopt;
+      if (!isUtf8(v)) {
+        error = "--dump takes the name of an entity in UTF-8, not '" + bytesWrittenOut(v) + "'";
+        return std::nullopt;
+      }
       o.dumps.push_back(v);
     } else if (a == "--data") {
       if (!value(o.dataDir)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ads/advert_card_texts.h"
+#include "app/quit_signals.h"
 #include "app/script_types.h"
 #include "mission/GamePlay.h"
 #include "platform/core/animation.h"
@@ -162,7 +163,7 @@ void Session::runFrames(long long n) {
 void Session::runSeconds(double seconds) { runFrames(frameAt(seconds)); }
 
 void Session::runSecondsUnlessQuit(double seconds) {
-  for (long long f = frameAt(seconds); f > 0 && !engine_->quitRequested(); --f) frame();
+  for (long long f = frameAt(seconds); f > 0 && !engine_->quitRequested() && !quitSignalled(); --f) frame();
 }
 
 EntityRef Session::entity(const std::string& name) const { return engine_->scene().findAny(name); }

@@ -56,7 +56,8 @@ class Session {
   void frame(const engine::InputBatch& window = {});
   void runFrames(long long n);
   void runSeconds(double seconds);
-  // As runSeconds, but stops after the frame in which the game ended the program.
+  // As runSeconds, but stops after the frame in which the game ended the program or a quit
+  // signal came.
   void runSecondsUnlessQuit(double seconds);
 
   // The first entity of that name, active or not (for reading state); none if absent.

@@ -46,6 +46,7 @@ struct WindowLoop {
   WindowPacing pacing;
   long long lastFrame = -1;
   bool race = false;
+  int exitCode = 0;  // once the run is over
   bool inBackground = false, firstPresented = false;
   Clock::time_point launched, last;
 
@@ -136,13 +137,16 @@ int runWindow(const Options& o) {
       return 1;
     }
     std::cout << session.summary().dump() << std::endl;
-    return 0;
+    return closeRecording(o, loop->record);
   }
 
   loop->lastFrame = o.seconds < 0 ? -1 : frameAt(o.seconds);
   loop->race = o.race;
   loop->last = Clock::now();
   engine::sdl::runMainLoop([loop] { return loop->frame(); },
-                           [loop] { std::cout << loop->session->summary().dump() << std::endl; });
-  return 0;
+                           [loop, o] {
+                             std::cout << loop->session->summary().dump() << std::endl;
+                             loop->exitCode = closeRecording(o, loop->record);
+                           });
+  return loop->exitCode;
 }

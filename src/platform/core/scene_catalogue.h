@@ -37,6 +37,9 @@ struct SceneDataError : std::exception {
 };
 
 class Scene;
+// How deep entities may nest in a scene file: the game's deepest is 5; a chain thousands deep
+// would overflow the stack of the loader and of everything that walks the tree after it.
+constexpr int kDeepestEntity = 100;
 // Builds `scene` from the entry's file (and the files it includes), then applies the
 // entry's overrides. Throws SceneDataError; the scene is then unusable.
 void loadSceneData(const std::string& dataDir, const CatalogueEntry& entry, Scene& scene);

@@ -1,5 +1,6 @@
-// Scene files: JSON with "include" (other files, merged first), "paths" (named way-point
-// lists), "entities" and "templates" (entity trees copied at run time, never hooked).
+// Scene files: JSON with "include" (other files, merged first; a file included again is
+// already merged), "paths" (named way-point lists), "entities" and "templates" (entity trees
+// copied at run time, never hooked).
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -29,6 +30,9 @@ class Loader {
   void loadFile(const std::string& relative) {
     const std::string file = fullName(relative);
     if (open_.count(file)) throw SceneDataError(file, "", "includes itself");
+    // Once is enough: files that each include the next one twice would double the work at
+    // every level.
+    if (read_.count(file)) return;
     if (std::string why = notADataFile(file); !why.empty()) throw SceneDataError(file, "", why);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneDataError(file, "", "cannot open the file");
@@ -41,6 +45,7 @@ class Loader {
   void loadText(const std::string& relative, const std::string& text) {
     const std::string file = fullName(relative);
     if (!open_.insert(file).second) throw SceneDataError(file, "", "includes itself");
+    read_.insert(file);
     json j;
     std::size_t byte = 0;
     std::string why;
@@ -64,7 +69,7 @@ class Loader {
       const json& list = j[section];
       std::string place = std::string("/") + section;
       if (!list.is_array()) throw SceneDataError(file, place, "expected a list of entities");
-      for (size_t i = 0; i < list.size(); ++i) buildEntity(file, place + "/" + std::to_string(i), list[i], {}, section[0] == 't');
+      for (size_t i = 0; i < list.size(); ++i) buildEntity(file, place + "/" + std::to_string(i), list[i], {}, section[0] == 't', 1);
     }
     open_.erase(file);
   }
@@ -169,7 +174,8 @@ class Loader {
     }
   }
 
-  void buildEntity(const std::string& file, const std::string& place, const json& j, EntityRef parent, bool asTemplate) {
+  void buildEntity(const std::string& file, const std::string& place, const json& j, EntityRef parent, bool asTemplate, int depth) {
+    if (depth > kDeepestEntity) throw SceneDataError(file, place, "entities nest at most " + std::to_string(kDeepestEntity) + " deep");
     if (!j.is_object()) throw SceneDataError(file, place, "an entity is an object");
     if (!j.contains("name") || !j["name"].is_string()) throw SceneDataError(file, place + "/name", "every entity needs a name");
     Entity& e = scene_.create(j["name"].get<std::string>(), asTemplate);
@@ -205,7 +211,7 @@ class Loader {
     if (j.contains("children")) {
       const json& c = j["children"];
       if (!c.is_array()) throw SceneDataError(file, place + "/children", "expected a list of entities");
-      for (size_t i = 0; i < c.size(); ++i) buildEntity(file, place + "/children/" + std::to_string(i), c[i], e.ref(), asTemplate);
+      for (size_t i = 0; i < c.size(); ++i) buildEntity(file, place + "/children/" + std::to_string(i), c[i], e.ref(), asTemplate, depth + 1);
     }
   }
 
@@ -348,7 +354,8 @@ class Loader {
 
   std::string dataDir_;
   Scene& scene_;
-  std::set<std::string> open_;
+  std::set<std::string> open_;  // being read: including one again is a cycle
+  std::set<std::string> read_;  // already merged into the scene
   std::vector<PendingFields> pending_;
 };
 

@@ -731,8 +731,13 @@ bool Backend::renderToPng(const RenderList& list, const std::string& path, std::
       for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
     SDL_UnlockSurface(shot);
-    if (IMG_SavePNG(shot, path.c_str()) != 0) {
-      error = path + ": " + IMG_GetError();
+    // The file is closed here, not by IMG_SavePNG, which ignores whether the last of the
+    // picture reached the disk.
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    ok = out && IMG_SavePNG_RW(shot, out, 0) == 0;
+    if (!ok) error = path + ": " + IMG_GetError();
+    if (out && SDL_RWclose(out) != 0 && ok) {
+      error = path + ": the picture could not be written in full";
       ok = false;
     }
   }
