@@ -81,6 +81,9 @@ async function openTab(browser) {
   const target = await CDP.New({port: browser.port});
   const client = await CDP({port: browser.port, target});
   await Promise.all([client.Page.enable(), client.Runtime.enable(), client.Network.enable()]);
+  // Every tab holds the focus, as the one a player looks at does; a test takes it away itself.
+  await client.Emulation.setFocusEmulationEnabled({enabled: true});
+  await client.Page.bringToFront();
   client.console = [];
   client.Runtime.consoleAPICalled(({args}) => client.console.push(args.map((a) => a.value).join(" ")));
   client.Runtime.exceptionThrown(({exceptionDetails}) =>

@@ -51,8 +51,10 @@ function address(query) {
   return "http://127.0.0.1:" + server.address().port + "/index.html" + (query ? "?" + query : "");
 }
 
+// A new tab, as a new player's: nothing stored for the page yet.
 async function tab(screen) {
   const t = await b.openTab(browser);
+  await t.Storage.clearDataForOrigin({origin: "http://127.0.0.1:" + server.address().port, storageTypes: "all"});
   if (screen.ratio === kPhone.ratio) await b.emulatePhone(t, screen.width, screen.height, screen.ratio);
   else await t.Emulation.setDeviceMetricsOverride({width: screen.width, height: screen.height,
                                                    deviceScaleFactor: screen.ratio, mobile: false});

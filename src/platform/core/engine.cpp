@@ -111,6 +111,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string& error) {
 }
 
 void Engine::enterScene(std::unique_ptr<Scene> next) {
+  logDebug("scene '" + next->name() + "' entered");
   const size_t built = next->entityCount();  // the kept entities follow these
   scene_->moveKeptTo(*next);
   std::swap(scene_, next);
@@ -151,12 +152,10 @@ void Engine::step(const InputBatch& input) {
     std::string name = *pendingScene_, error;
     pendingScene_.reset();
     std::unique_ptr<Scene> next;
-    if (buildScene(name, next, error)) {
+    if (buildScene(name, next, error))
       enterScene(std::move(next));
-      logDebug("scene '" + name + "' entered");
-    } else {
+    else
       logInfo("scene '" + name + "' not loaded: " + error);
-    }
   }
 
   // One tap per frame, as a finger gives them; the rest wait for the next frames.

@@ -815,10 +815,8 @@ void Backend::pollEvents(InputBatch& batch) {
           case SDL_WINDOWEVENT_CLOSE: batch.quit = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN:  // in the page: its tab hidden
           case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true, batch); break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(false, batch); break;
           default: break;
         }
