@@ -34,9 +34,29 @@ foreach(entry ${WEB_FONTS})
   list(APPEND WEB_FONT_FILES "${out}")
 endforeach()
 add_custom_target(web_fonts DEPENDS ${WEB_FONT_FILES})
-add_dependencies(hospital web_fonts)
 
-# Link: no threads; the page's own script before the game's; files packed beside it.
+# The packages: what the splash needs is packed beside the game; the art of each density and
+# the fonts of each other script are packages the page loads behind the splash.
+set(WEB_STAGE_DIR "${CMAKE_BINARY_DIR}/web-stage")
+set(WEB_STAGED "${CMAKE_BINARY_DIR}/web-stage.done")
+find_program(WEB_FILE_PACKAGER file_packager.py PATHS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools
+             NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/data/scenes/*.json" "${CMAKE_SOURCE_DIR}/data/localisation/*.json"
+  "${CMAKE_SOURCE_DIR}/data/settings/*.json")
+add_custom_command(OUTPUT "${WEB_STAGED}"
+  COMMAND "${WEB_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/stage_packages.py"
+          --data "${CMAKE_SOURCE_DIR}/data" --assets "${CMAKE_BINARY_DIR}/assets" --fonts "${WEB_FONT_DIR}"
+          --stage "${WEB_STAGE_DIR}" --site "${HOSPITAL_SITE_DIR}" --packager "${WEB_FILE_PACKAGER}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${WEB_STAGED}"
+  DEPENDS art audio_assets web_fonts ${WEB_FONT_FILES} ${WEB_DATA_FILES} "${CMAKE_BINARY_DIR}/assets/manifest.json"
+          "${CMAKE_SOURCE_DIR}/tools/web/stage_packages.py"
+  COMMENT "Sorting the page's files into what the splash needs and what loads behind it"
+  VERBATIM)
+add_custom_target(web_packages DEPENDS "${WEB_STAGED}")
+add_dependencies(hospital web_packages)
+
+# Link: no threads; the page's own script before the game's; the first package beside it.
 set(WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS] -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -44,13 +64,10 @@ set(WEB_LINK_FLAGS
   # build tools unless they come from a response file.
   "@${WEB_SOURCE_DIR}/link.rsp"
   "SHELL:--pre-js ${WEB_SOURCE_DIR}/page.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/game/data/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/localisation@/game/data/localisation"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/settings@/game/data/settings"
-  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/game/assets"
-  "SHELL:--preload-file ${WEB_FONT_DIR}@/game/fonts")
+  "SHELL:--preload-file ${WEB_STAGE_DIR}/first@/game")
 target_link_options(hospital PRIVATE ${WEB_LINK_FLAGS})
-set_target_properties(hospital PROPERTIES SUFFIX ".js" LINK_DEPENDS "${WEB_SOURCE_DIR}/page.js;${WEB_SOURCE_DIR}/link.rsp")
+set_target_properties(hospital PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS "${WEB_SOURCE_DIR}/page.js;${WEB_SOURCE_DIR}/link.rsp;${WEB_STAGED}")
 
 # The site: what the built game needs beside the page's own files.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

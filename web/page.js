@@ -37,9 +37,63 @@ Module.setStatus = (text) => {
   const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
   if (m) document.getElementById("loaded").style.width = (100 * m[1] / m[2]) + "%";
 };
+const kScripted = new URLSearchParams(location.search).has("seconds");
 Module.onRuntimeInitialized = () => {
   document.getElementById("loading").classList.add("hidden");
+  if (!kScripted) loadBehindTheSplash();
 };
+
+// --- What loads behind the splash ----------------------------------------------------------
+// The art of the density the screen draws at (the game takes the half-density pages up to 750
+// lines, the full ones above), then the fonts of the player's language, then the others. The
+// game draws a page, or a text in its own font, once its file has come.
+const kFontPackages = {hi: "fonts-deva", th: "fonts-thai", ja: "fonts-jp", ko: "fonts-kr",
+                       "zh-CHS": "fonts-sc", "zh-CHT": "fonts-tc"};
+const loadedPackages = new Set();
+function loadPackage(name, loaded) {
+  if (loadedPackages.has(name)) return;
+  loadedPackages.add(name);
+  const script = document.createElement("script");
+  script.src = name + ".js";
+  script.async = false;  // in the order asked for
+  script.onload = () => {
+    // Asked for before the game ran, a package leaves its unpacking among the start's steps,
+    // whose turn has passed: it is done here.
+    while (!Module.calledRun && Module.preRun.length) Module.preRun.shift()();
+    if (loaded) loaded();
+  };
+  document.body.appendChild(script);
+}
+const screenLines = () => Math.round(window.innerHeight * (window.devicePixelRatio || 1));
+const artForScreen = () => (screenLines() > 750 ? "art-full" : "art-half");
+// The stored language, else the browser's, as the game's language codes.
+function playersLanguage() {
+  try {
+    const stored = JSON.parse(FS.readFile(kPrefsFolder + "/prefs.json", {encoding: "utf8"})).Language;
+    if (typeof stored === "string") return stored;
+  } catch (e) { /* a first start */ }
+  const browser = (navigator.language || "en").toLowerCase();
+  if (browser.startsWith("zh")) return /hant|tw|hk|mo/.test(browser) ? "zh-CHT" : "zh-CHS";
+  return browser.slice(0, 2);
+}
+function loadBehindTheSplash() {
+  loadPackage(artForScreen());
+  const mine = kFontPackages[playersLanguage()];
+  if (mine) loadPackage(mine);
+  for (const code in kFontPackages) loadPackage(kFontPackages[code]);
+  // A screen that grows past 750 lines (a rotation, fullscreen) has the game take the full art.
+  window.addEventListener("resize", () => loadPackage(artForScreen()));
+}
+// A run given its length in the address plays as fast as it goes, as a headless run does: it
+// starts once all it draws from has come, as on the desktop.
+if (kScripted) {
+  (Module.preRun = Module.preRun || []).push(() => {
+    const wanted = [artForScreen()].concat(Object.values(kFontPackages));
+    let left = wanted.length;
+    addRunDependency("packages");
+    for (const name of wanted) loadPackage(name, () => { if (--left === 0) removeRunDependency("packages"); });
+  });
+}
 
 // --- Lasting storage: the preference folder lives in IndexedDB -------------------------------
 // The game writes its files to memory; each frame's writes are copied to IndexedDB once

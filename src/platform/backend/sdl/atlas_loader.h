@@ -42,6 +42,7 @@ class AtlasLoader {
   void giveBack(SDL_Surface* surface);
   // Page i is decoded and not yet taken.
   bool ready(std::size_t i);
+  const std::string& path(std::size_t i) const { return paths_[i]; }
 
  private:
   struct Slot {

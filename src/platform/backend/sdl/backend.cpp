@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/data_file.h"
+#include "platform/backend/sdl/arriving_files.h"
 #include "platform/backend/sdl/safe_area.h"
 #include "platform/core/log.h"
 #ifdef __EMSCRIPTEN__
@@ -352,7 +353,8 @@ bool Backend::upload(std::uint32_t page, std::string& error) {
 
 SDL_Texture* Backend::atlas(std::uint32_t page) {
   Page& p = atlases_[page];
-  if (!p.texture && !p.failed && loader_) {
+  // A page whose file has not come yet is drawn once it has.
+  if (!p.texture && !p.failed && loader_ && fileHasArrived(loader_->path(page))) {
     if (!p.kept) {
       ++unlistedPageLoads_;
       p.kept = true;  // until the scene ends
@@ -704,6 +706,7 @@ void Backend::drawLight(const DrawLight& l, const Placed& p) {
 }
 
 void Backend::render(const RenderList& list) {
+  if (fonts_->awaitedFontArrived()) text_->clear();  // drawn again in their own fonts
   draw(list);
   SDL_RenderPresent(renderer_);
   if (sceneDrawStarted_) reportSceneArt(std::exchange(sceneDrawStarted_, 0));

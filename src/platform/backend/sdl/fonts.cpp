@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/backend/sdl/arriving_files.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -23,6 +25,16 @@ const char* familyOf(FontFace face) {
 }
 
 }  // namespace
+
+bool FontLibrary::awaitedFontArrived() {
+  if (!awaited_) return false;
+  for (int slot = 0; slot < kSlots; ++slot)
+    if ((awaited_ & (1u << slot)) && fileHasArrived(files_[slot].path)) {
+      awaited_ = 0;  // asked again by the next label that needs one
+      return true;
+    }
+  return false;
+}
 
 FontLibrary::FontLibrary() {
   ttfReady_ = TTF_Init() == 0;
@@ -57,6 +69,10 @@ TTF_Font* FontLibrary::open(FontFace face, bool bold) {
   if (fonts_[slot]) return fonts_[slot];
   const FontFile* f = file(face, bold);
   if (!f) return nullptr;
+  if (!fileHasArrived(f->path)) {  // the page's font comes behind the splash
+    awaited_ |= 1u << slot;
+    return nullptr;
+  }
   constexpr int kFirstSize = 32;  // any size: sized() sets the one asked for
   TTF_Font* font = TTF_OpenFontIndex(f->path.c_str(), kFirstSize, f->index);
   if (!font) {

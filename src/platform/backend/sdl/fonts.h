@@ -35,6 +35,9 @@ class FontLibrary {
   // the latest call for that face, so use it before asking for another size.
   TTF_Font* get(FontFace face, bool bold, int pointSize);
   bool covers(FontFace face, char32_t c);
+  // A face that a label asked for before its file had come has come since: labels drawn
+  // meanwhile (with the Latin font) should be drawn again.
+  bool awaitedFontArrived();
 
   // Em size, in pixels, that gives the Latin font a line height of `linePx`; every face
   // of one label uses the same em so mixed scripts come out the same size.
@@ -57,6 +60,7 @@ class FontLibrary {
   std::array<std::uint8_t, kSlots> state_{};  // 0 unknown, 1 found, 2 missing
   std::array<TTF_Font*, kSlots> fonts_{};
   std::array<int, kSlots> sizes_{};
+  std::uint32_t awaited_ = 0;  // slots asked for before their files came
   void measureLatin();
   float lineHeightPerEm_ = 0;
   float baselineFraction_ = 0.785f;
