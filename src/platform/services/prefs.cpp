@@ -74,28 +74,26 @@ std::string Prefs::defaultDir() {
 bool Prefs::readFile(const std::string& path, std::string& problem) {
   PrefsContents contents;
   if (!readPrefsFile(path, contents, problem)) return false;
-  if (!contents.dropped.empty())
-    logInfo("preferences: " + path + " holds values nested too deep to keep (" + joined(contents.dropped) + "); they are dropped");
-  take(std::move(contents.values), path);
+  take(std::move(contents), path);
   return true;
 }
 
 bool Prefs::readText(const std::string& text, const std::string& path, std::string& problem) {
   PrefsContents contents;
   if (!readPrefsText(text, contents, problem)) return false;
-  if (!contents.dropped.empty())
-    logInfo("preferences: " + path + " holds values nested too deep to keep (" + joined(contents.dropped) + "); they are dropped");
-  take(std::move(contents.values), path);
+  take(std::move(contents), path);
   return true;
 }
 
-void Prefs::take(json values, const std::string& path) {
+void Prefs::take(PrefsContents contents, const std::string& path) {
+  if (!contents.dropped.empty())
+    logInfo("preferences: " + path + " holds values nested too deep to keep (" + joined(contents.dropped) + "); they are dropped");
   std::vector<std::string> unread;
-  for (const auto& [k, v] : values.items())
+  for (const auto& [k, v] : contents.values.items())
     if (!v.is_string() && !(wholeNumber(v) && fitsInt(*wholeNumber(v)))) unread.push_back(k);
   if (!unread.empty())
     logInfo("preferences: " + path + " holds values that are neither a 32-bit whole number nor a text (" + joined(unread) + "); they read as absent and are kept");
-  values_ = std::move(values);
+  values_ = std::move(contents.values);
   changed_.clear();
 }
 
@@ -128,10 +126,11 @@ void Prefs::open(const std::string& dir) {
   }
   PrefsContents contents;
   if (readPrefsFile(file_, contents, problem)) {
-    take(std::move(contents.values), file_);
+    const bool dropped = !contents.dropped.empty();
+    take(std::move(contents), file_);
     // Written again at once without what was dropped (the save keeps a copy of the file as
     // it was): otherwise every start would meet it again.
-    if (!contents.dropped.empty()) save();
+    if (dropped) save();
     return;
   }
   setAside(problem);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/prefs_file.h"
+
 namespace engine {
 
 class Prefs {
@@ -58,7 +60,7 @@ class Prefs {
 
  private:
   bool readFile(const std::string& path, std::string& problem);
-  void take(nlohmann::json values, const std::string& path);
+  void take(PrefsContents contents, const std::string& path);
   void keepReplaced(const std::string& key, bool stillReads);
   void set(const std::string& key, nlohmann::json value, bool rising);
   std::string asideName() const;
