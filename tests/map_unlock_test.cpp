@@ -117,13 +117,18 @@ TEST_F(MissionMap, AHandEditedPreferenceFileNeverLocksThePlayerOut) {
     const char* name;
     nlohmann::json value;
     int stored, open;
-    float panelX;
+    float panelX, dot;
+    nlohmann::json replaced;  // what the repair kept aside; null: nothing was replaced
   } cases[] = {
-      {"negative", -5, 1, 1, 0},
-      {"a text", "12", 1, 1, 0},
-      {"a fraction (the whole file is set aside)", 3.5, 1, 1, 0},
-      {"far too large: everything open, scroll as authored", 10000, 10000, 60, 0},
-      {"the largest whole number", 2147483647, 2147483647, 60, 0},
+      {"negative", -5, 1, 1, 0, -200, nullptr},
+      {"a text of digits reads as its number", "12", 12, 12, -1800, -100, nullptr},
+      {"a whole float reads as its number", 61.0, 61, 60, 0, -200, nullptr},
+      {"all sixty won, as a text", "61", 61, 60, 0, -200, nullptr},
+      {"beyond 32 bits: everything open", 2147483648LL, 2147483647, 60, 0, -200, nullptr},
+      {"a fraction: repaired, the old value kept aside", 3.5, 1, 1, 0, -200, 3.5},
+      {"a text that is no number: repaired, kept aside", "lots", 1, 1, 0, -200, "lots"},
+      {"far too large: everything open, scroll as authored", 10000, 10000, 60, 0, -200, nullptr},
+      {"the largest whole number", 2147483647, 2147483647, 60, 0, -200, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,10 +136,14 @@ TEST_F(MissionMap, AHandEditedPreferenceFileNeverLocksThePlayerOut) {
     storedPrefs({{"Unlockvalue", c.value}, {"music", 1}});
     openMap();
     session().frame();
-    EXPECT_EQ(storedUnlock(), c.stored);
+    EXPECT_EQ(session().engine().prefs().getClampedInt("Unlockvalue", -99), c.stored);
     EXPECT_EQ(openMissions(), c.open);
     EXPECT_EQ(panel().localPosition.x, c.panelX);
-    EXPECT_EQ(dotX(), -200);
+    EXPECT_EQ(dotX(), c.dot);
+    std::ifstream in(prefsDir() + "/prefs.json");
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    EXPECT_EQ(saved.value("Unlockvalue.replaced", nlohmann::json()), c.replaced) << saved.dump();
+    if (c.stored != 1) EXPECT_EQ(saved["Unlockvalue"], c.value) << "a value the map reads is left as the player wrote it";
   }
 }
 

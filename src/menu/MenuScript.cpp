@@ -65,6 +65,8 @@ void MenuScript::start() {
   myscene = game().activeSceneName();
   // Only the very first start looks at the device; later ones keep what the player has.
   if (prefs().getInt("deflang") == 0) {
+    // One write for both: a deflang stored without the language would never ask again.
+    Prefs::Batch together(prefs());
     prefs().setInt("deflang", 1);
     defaultlang = deviceLanguage();
     myDefault();

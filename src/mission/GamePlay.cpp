@@ -196,9 +196,9 @@ void GamePlay::StarSave() {
 Task GamePlay::levelComplete() {
   pause::_pause = true;
   black->enabled = true;
-  int unlocked = prefs().getInt("Unlockvalue");
+  int unlocked = prefs().getClampedInt("Unlockvalue");
   if (missionpage::missionno >= unlocked) {
-    prefs().setInt("Unlockvalue", unlocked + 1);
+    prefs().raiseInt("Unlockvalue", unlocked + 1);
     logInfo("mission " + std::to_string(missionpage::missionno) + " won: missions up to " + std::to_string(unlocked + 1) + " unlocked");
   }
   co_await wait(1);

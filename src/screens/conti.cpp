@@ -3,6 +3,6 @@
 #include "screens/missionpage.h"
 
 void conti::levelpageMove() {
-  if (missionpage::unlockValue() <= 1) engine::prefs().setInt("Unlockvalue", 2);
+  if (missionpage::unlockValue() <= 1) engine::prefs().raiseInt("Unlockvalue", 2);
   engine::loadScene("missionScene 1");
 }

@@ -26,8 +26,8 @@ void missionpage::declare(ScriptDecl<missionpage>& d) {
 }
 
 int missionpage::unlockValue() {
-  // A text where a number belongs reads as the fallback 0.
-  int v = prefs().getInt("Unlockvalue", 0);
+  // A value that means no whole number reads as the fallback 0; one beyond 32 bits opens all.
+  int v = prefs().getClampedInt("Unlockvalue", 0);
   return v < 0 ? 0 : v;
 }
 
@@ -35,7 +35,7 @@ void missionpage::awake() {
   langManager = &localisation();
   langManager->setCurrentLanguage(prefs().getString("Language"));
   level->text = langManager->text("Level's");
-  if (unlockValue() == 0) prefs().setInt("Unlockvalue", 1);
+  if (unlockValue() == 0) prefs().raiseInt("Unlockvalue", 1);
 }
 
 void missionpage::start() {

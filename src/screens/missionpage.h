@@ -18,7 +18,7 @@ class missionpage : public engine::ScriptOf<missionpage> {
   static void resetStatics() { missionno = 0; }
 
   // "Unlockvalue" as the map reads it: a value that a hand-edited file spoiled (below 0, or
-  // not a whole number) counts as never set, so the map repairs it instead of locking all.
+  // meaning no whole number) counts as never set, so the map repairs it instead of locking all.
   static int unlockValue();
 
   void awake() override;
