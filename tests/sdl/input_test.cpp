@@ -197,6 +197,24 @@ TEST_F(BackendInput, ClicksAndFingersBecomePressesOnceEach) {
   EXPECT_TRUE(batch_.pointer.empty()) << "a batch holds only what happened since the last poll";
 }
 
+TEST_F(BackendInput, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
+  using Phase = engine::PointerEvent::Phase;
+  finger(0.5f, 0.5f, 1, SDL_FINGERDOWN, 1);
+  finger(0.3f, 0.5f, 1, SDL_FINGERDOWN, 2);   // a second finger lands: ignored
+  finger(0.35f, 0.5f, 1, SDL_FINGERMOTION, 2);
+  finger(0.35f, 0.5f, 1, SDL_FINGERUP, 2);
+  finger(0.5f, 0.5f, 1, SDL_FINGERUP, 1);
+  finger(0.3f, 0.5f, 1, SDL_FINGERDOWN, 2);   // once the first is up, any finger plays
+  backend_->pollEvents(batch_);
+  ASSERT_EQ(batch_.pointer.size(), 3u);
+  EXPECT_EQ(batch_.pointer[0].phase, Phase::Press);
+  EXPECT_NEAR(batch_.pointer[0].vx, 640, 0.5f);
+  EXPECT_EQ(batch_.pointer[1].phase, Phase::Release);
+  EXPECT_EQ(batch_.pointer[1].id, batch_.pointer[0].id);
+  EXPECT_EQ(batch_.pointer[2].phase, Phase::Press);
+  EXPECT_NE(batch_.pointer[2].id, batch_.pointer[0].id);
+}
+
 TEST_F(BackendInput, AHeldPointerReportsItsMovesAndReleaseInOrderAndRunsOnAlongTheEdge) {
   using Phase = engine::PointerEvent::Phase;
   mouseMove(1200, 300, 0);                // hovering: nothing

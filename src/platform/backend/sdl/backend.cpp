@@ -838,6 +838,10 @@ void Backend::pollEvents(InputBatch& batch) {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP:
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        // One finger plays: while it is down, the others are ignored.
+        if (heldFinger_ && *heldFinger_ != e.tfinger.fingerId) break;
+        if (e.type == SDL_FINGERDOWN) heldFinger_ = e.tfinger.fingerId;
+        if (e.type == SDL_FINGERUP) heldFinger_.reset();
         pointer(e.type == SDL_FINGERDOWN ? Phase::Press : e.type == SDL_FINGERUP ? Phase::Release : Phase::Move,
                 static_cast<long long>(e.tfinger.fingerId & 0x3fffffffffffffffLL), e.tfinger.x * winW, e.tfinger.y * winH);
         break;

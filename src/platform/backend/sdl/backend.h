@@ -181,6 +181,7 @@ class Backend {
   std::vector<Placed> placed_;  // the picture being drawn; its room is kept
   Occlusion occlusion_;
   bool paused_ = false;
+  std::optional<SDL_FingerID> heldFinger_;  // the finger that plays, while it is down
   SafeInsets safeInsets_;
 };
 
