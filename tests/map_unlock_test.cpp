@@ -143,7 +143,9 @@ TEST_F(MissionMap, AHandEditedPreferenceFileNeverLocksThePlayerOut) {
     std::ifstream in(prefsDir() + "/prefs.json");
     const nlohmann::json saved = nlohmann::json::parse(in);
     EXPECT_EQ(saved.value("Unlockvalue.replaced", nlohmann::json()), c.replaced) << saved.dump();
-    if (c.stored != 1) EXPECT_EQ(saved["Unlockvalue"], c.value) << "a value the map reads is left as the player wrote it";
+    if (c.stored != 1) {
+      EXPECT_EQ(saved["Unlockvalue"], c.value) << "a value the map reads is left as the player wrote it";
+    }
   }
 }
 

@@ -76,7 +76,9 @@ TEST_F(GameUnderKills, NoKillOfAFirstMenuStartLeavesTheLanguageAskedButNotStored
         run->frame();
       },
       [](const nlohmann::json& stored) {
-        if (stored.contains("deflang")) EXPECT_EQ(stored.value("Language", ""), "fr") << stored.dump();
+        if (stored.contains("deflang")) {
+          EXPECT_EQ(stored.value("Language", ""), "fr") << stored.dump();
+        }
         EXPECT_EQ(stored.contains("deflang"), stored.contains("Language")) << stored.dump();
         return stored.contains("deflang");
       });

@@ -65,7 +65,9 @@ TEST_F(PrefsLimits, AFileBeyondTheSizeLimitIsSetAsideUnreadAndThePreviousVersion
     p.open(dir());
     EXPECT_EQ(p.getInt("Unlockvalue"), c.unlock);
     ASSERT_EQ(setAside().size(), c.setAside ? 1u : 0u);
-    if (c.setAside) EXPECT_EQ(setAside()[0].size(), c.size) << "the file is kept whole";
+    if (c.setAside) {
+      EXPECT_EQ(setAside()[0].size(), c.size) << "the file is kept whole";
+    }
   }
 }
 
