@@ -33,7 +33,7 @@ function onScreen(screen, vx, vy) {
   return {x: screen.width / 2 + (vx - 640) * scale, y: vy * scale};
 }
 
-let server, browser;
+let server, port, browser;
 const results = [];
 async function check(name, body) {
   const started = Date.now();
@@ -48,13 +48,13 @@ async function check(name, body) {
 }
 
 function address(query) {
-  return "http://127.0.0.1:" + server.address().port + "/index.html" + (query ? "?" + query : "");
+  return "http://127.0.0.1:" + port + "/index.html" + (query ? "?" + query : "");
 }
 
 // A new tab, as a new player's: nothing stored for the page yet.
 async function tab(screen) {
   const t = await b.openTab(browser);
-  await t.Storage.clearDataForOrigin({origin: "http://127.0.0.1:" + server.address().port, storageTypes: "all"});
+  await t.Storage.clearDataForOrigin({origin: "http://127.0.0.1:" + port, storageTypes: "all"});
   if (screen.ratio === kPhone.ratio) await b.emulatePhone(t, screen.width, screen.height, screen.ratio);
   else await t.Emulation.setDeviceMetricsOverride({width: screen.width, height: screen.height,
                                                    deviceScaleFactor: screen.ratio, mobile: false});
@@ -113,6 +113,7 @@ async function matchesPicture(t, name) {
 
 async function main() {
   server = await b.serve(site);
+  port = server.address().port;
   browser = await b.launch();
   try {
     await check("a scripted run in the page ends as the desktop's headless run", async () => {
@@ -180,6 +181,23 @@ async function main() {
       await new Promise((r) => setTimeout(r, 500));
       await b.evaluate(t, "window.dispatchEvent(new FocusEvent('blur'))");
       await said(t, "paused: the pause panel comes in");
+      await t.closeTab();
+    });
+
+    // Last: it takes the server down.
+    await check("once loaded, the page plays with no network", async () => {
+      const t = await tab(kPicture);
+      await open(t, "");
+      // The service worker has kept every file of this build.
+      await b.waitFor(t, `navigator.serviceWorker.ready.then(async (r) => {
+        const names = await caches.keys();
+        const cache = names.length === 1 ? await caches.open(names[0]) : null;
+        return !!(r.active && cache && (await cache.keys()).length >= 17);
+      })`, 60, "the service worker to keep the page's files");
+      await new Promise((resolve) => server.close(resolve));
+      server.closeAllConnections();
+      await open(t, "verbose");
+      await said(t, "scene 'menu' entered");
       await t.closeTab();
     });
   } finally {
