@@ -59,6 +59,11 @@ void Session::tapVirtual(float vx, float vy) { pending_.push_back({vx, vy}); }
 void Session::drag(Vec3 from, Vec3 to, long long frames) { next_.push_back({InputEvent::Kind::Drag, 0, "", from.x, from.y, to.x, to.y, frames}); }
 void Session::back() { next_.push_back({InputEvent::Kind::Back, 0, "", 0, 0}); }
 
+// "FILE:LINE: " for an event of the input file, "input: " for one from code.
+std::string Session::placeOf(const InputEvent& ev) const {
+  return ev.line > 0 ? script_.name() + ":" + std::to_string(ev.line) + ": " : "input: ";
+}
+
 bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
   Engine& eng = *engine_;
   switch (ev.kind) {
@@ -80,7 +85,15 @@ bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
       EntityRef e = ev.kind == InputEvent::Kind::TapTag ? eng.scene().findWithTag(ev.target) : eng.scene().find(ev.target);
       auto at = e ? eng.tapPointOf(*e) : std::nullopt;
       if (!at) {
-        logInfo("input: nothing to tap for '" + ev.target + "' at frame " + std::to_string(eng.frame()));
+        logInfo(placeOf(ev) + "nothing to tap for '" + ev.target + "' at frame " + std::to_string(eng.frame()));
+        return false;
+      }
+      // Sent through the ordinary pick, so whatever lies on top takes it, as it would a
+      // finger's; but no finger reaches a button parked off screen or scrolled out of view.
+      if (const char* where = eng.outOfReach(*e, *at)) {
+        char point[64];
+        std::snprintf(point, sizeof point, "(%.1f, %.1f)", at->x, at->y);
+        logInfo(placeOf(ev) + "tap '" + ev.target + "' refused at frame " + std::to_string(eng.frame()) + ": its centre " + point + " lies " + where);
         return false;
       }
       pending_.push_back({at->x, at->y});

@@ -76,6 +76,7 @@ class Session {
 
  private:
   bool resolve(const InputEvent& ev, engine::InputBatch& batch);
+  std::string placeOf(const InputEvent& ev) const;
   void strokeOn(engine::InputBatch& batch);
   void writeRecord(const engine::InputBatch& batch, long long frame);
   struct Stroke {

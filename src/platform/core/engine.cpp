@@ -511,4 +511,10 @@ std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {
   return worldToVirtual({cx, cy, 0});
 }
 
+const char* Engine::outOfReach(const Entity& e, Vec2 at) const {
+  if (!(at.x >= 0 && at.x < 1280 && at.y >= 0 && at.y < 720)) return "outside the picture";
+  if (e.space() == EntitySpace::Ui && !inside(clipOf(e), virtualToUi(at))) return "in the hidden part of a scrolling panel";
+  return nullptr;
+}
+
 }  // namespace engine
