@@ -154,20 +154,27 @@ void Engine::step(const InputBatch& input) {
     if (buildScene(name, next, error)) {
       enterScene(std::move(next));
       logDebug("scene '" + name + "' entered");
+      tapsDroppedUntil_ = lastTapFrame_ + kSceneChangeTapFrames;
     } else {
       logInfo("scene '" + name + "' not loaded: " + error);
     }
   }
 
-  // One tap per frame, as a finger gives them; the rest wait for the next frames.
-  queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
+  // One tap per frame, as a finger gives them; the rest wait for the next frames. Every
+  // source of taps meets here, so the window, a touch screen, input files and the
+  // autoplayer all lose the same taps after a scene change.
+  const bool dropTaps = dropsTaps();
+  if (!dropTaps) queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
   gestures_.newFrame();
-  for (const PointerEvent& ev : input.pointer) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
+  for (const PointerEvent& ev : input.pointer)
+    if (!dropTaps || ev.phase != PointerEvent::Phase::Press) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
+  if (dropTaps) queuedTaps_.clear();  // queued for the old scene, or the release of a press made on it
   pointerDown_ = !queuedTaps_.empty();
   uiTookTap_ = false;
   if (pointerDown_) {
     pointer_ = {queuedTaps_.front().vx, queuedTaps_.front().vy};
     queuedTaps_.erase(queuedTaps_.begin());
+    lastTapFrame_ = frame_;
   }
   backDown_ = input.back;
   // A tap or back press on a full-screen advert belongs to the advert.

@@ -72,6 +72,12 @@ class Engine {
   double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
   float deltaTime() const { return static_cast<float>(kFrameSeconds); }
 
+  // A scene entered within this long of a tap drops the taps and presses that come before
+  // the time is up: the second tap of a double tap meant for the old scene lands on nothing.
+  static constexpr long long kSceneChangeTapFrames = 15;  // 0.25 s
+  // Whether the next frame drops its taps so.
+  bool dropsTaps() const { return frame_ < tapsDroppedUntil_; }
+
   // Input of the current frame. pointerDown: a tap, that is a press off every scrolling
   // panel or a release on one that did not drag it (PointerGestures).
   bool pointerDown() const { return pointerDown_; }
@@ -177,6 +183,8 @@ class Engine {
   long long frame_ = 0;
   bool pointerDown_ = false, backDown_ = false;
   bool uiTookTap_ = false;  // this frame's tap hit a UI collider
+  long long lastTapFrame_ = -kSceneChangeTapFrames;  // none yet: the first scene drops nothing
+  long long tapsDroppedUntil_ = 0;                   // the first frame that takes taps again
   Vec2 pointer_;
   WorldOnGrid worldOnGrid_;
   std::vector<PointerTap> queuedTaps_;
