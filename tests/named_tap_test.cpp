@@ -38,7 +38,7 @@ class NamedTap : public GameTest {
   // Everything pressed or tapped in the fixture, in scene order.
   std::string pressed() {
     std::string all;
-    for (const char* name : {"counter", "bench", "stool"}) all += session().script<ReachCounter>(name).pressed;
+    for (const char* name : {"counter", "bench", "stool", "bin"}) all += session().script<ReachCounter>(name).pressed;
     return all;
   }
 };
@@ -48,7 +48,7 @@ TEST_F(NamedTap, ReachesWhatAFingerCouldAndRefusesTheRestWithTheFileAndLine) {
     const char* line;  // the file's second, after a comment
     const char* pressed;
     const char* refusal;  // the start of the log line, empty when none is due
-    bool veiled = false, scrolled = false;
+    bool veiled = false, scrolled = false, wide = false;
   } cases[] = {
       {"0 tap shown", "shown ", ""},
       {"0 tap bench", "bench ", ""},
@@ -60,6 +60,10 @@ TEST_F(NamedTap, ReachesWhatAFingerCouldAndRefusesTheRestWithTheFileAndLine) {
       {"0 tap far", "", "in.txt:2: tap 'far' refused at frame 0: its centre (840.0, 510.0) lies in the hidden part of a scrolling panel"},
       // Scrolled into the window, it is a button like any other.
       {"0 tap far", "far ", "", false, true},
+      // On a 16:9 picture the bin lies past the right edge; a 21:9 window shows it.
+      {"0 tap bin", "", "in.txt:2: tap 'bin' refused at frame 0: its centre (1360.0, 360.0) lies outside the picture"},
+      {"0 tap bin", "bin ", "", false, false, true},
+      {"0 tap stool", "", "in.txt:2: tap 'stool' refused at frame 0: its centre (1600.0, 360.0) lies outside the picture", false, false, true},
       // The veil takes the tap, as it would a finger's: nothing is pressed, nothing refused.
       {"0 tap covered", "", "", true},
       {"0 tap shown", "shown ", "", true},
@@ -69,6 +73,7 @@ TEST_F(NamedTap, ReachesWhatAFingerCouldAndRefusesTheRestWithTheFileAndLine) {
     Session& s = start("reach", 0, 1, HOSPITAL_TEST_DATA_DIR);
     if (c.veiled) s.entity("veil")->sprite->enabled = true;
     if (c.scrolled) engine::scrollTo(*s.entity("strip"), -500);
+    if (c.wide) s.engine().setWorldOnGrid({640, 360, 360, 840});  // as a 21:9 window tells it
     std::string error;
     auto input = parseInputScript(std::string("# what a finger reaches\n") + c.line + "\n", "in.txt", error);
     ASSERT_TRUE(input) << error;

@@ -519,7 +519,8 @@ std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {
 }
 
 const char* Engine::outOfReach(const Entity& e, Vec2 at) const {
-  if (!(at.x >= 0 && at.x < 1280 && at.y >= 0 && at.y < 720)) return "outside the picture";
+  const WorldOnGrid& g = worldOnGrid_;
+  if (!(std::abs(at.x - g.centreX) < g.halfWidth && std::abs(at.y - g.centreY) < g.halfHeight)) return "outside the picture";
   if (e.space() == EntitySpace::Ui && !inside(clipOf(e), virtualToUi(at))) return "in the hidden part of a scrolling panel";
   return nullptr;
 }

@@ -103,8 +103,9 @@ class Engine {
   static Vec2 uiToVirtual(Vec2 u) { return {640.0f + u.x * 360.0f, 360.0f - u.y * 360.0f}; }
   // Where a finger would touch to hit this entity's collider, in virtual pixels.
   std::optional<Vec2> tapPointOf(const Entity& e) const;
-  // Why no finger can touch `e` at `at` (virtual pixels): the point lies off the 1280 x 720
-  // picture, or in the hidden part of a scrolling panel that holds `e`. None when one can.
+  // Why no finger can touch `e` at `at` (virtual pixels): the point lies off the picture (as
+  // the grid says: 16:9 headless, the window's own shape in a window), or in the hidden part
+  // of a scrolling panel that holds `e`. None when one can.
   const char* outOfReach(const Entity& e, Vec2 at) const;
 
   Random& random() { return random_; }
