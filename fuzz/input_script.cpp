@@ -11,7 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const long long lastFrame = frameAt(kLargestRunSeconds);
-  for (const InputEvent& e : *events)
+  // Each event is read again from its line: it must be the event the file was taken for.
+  for (size_t i = 0; i < events->size(); ++i) {
+    const InputEvent e = (*events)[i];
     if (e.frame < 0 || e.frames < 0 || e.frame + e.frames > lastFrame) fuzz::fail("an event outside the longest run: frame " + std::to_string(e.frame));
+    if (e.frame != events->frameOf(i) || e.line < 1) fuzz::fail("an event read back unlike its line: line " + std::to_string(e.line));
+  }
   return 0;
 }

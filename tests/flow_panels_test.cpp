@@ -62,10 +62,9 @@ TEST_F(ResultPanels, WatchVideoLeavesTheExtraTimeFlagAndReloadsWithTheOrdinaryTi
 
 TEST_F(ResultPanels, LeavingBeforeTheStarsComeOnLoadsAtOnce) {
   startMission(4);
-  GamePlay::sickScore = 1000;
-  controller().Patientsno = 0;
-  session().runSeconds(0.5);  // the end test has fired; the panel is not in yet
+  win();  // the panel is in, a player can press it; the last stars are still to come
   EXPECT_GT(controller().starvalue, 0);
+  ASSERT_NE(session().entity("star3")->sprite->sprite, "ui/star_on");
   tap("Home");
   session().frame();
   EXPECT_EQ(session().engine().activeSceneName(), "menu");

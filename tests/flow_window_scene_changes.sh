@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ways out of a mission scene in the game's window: the pause panel's rows in the real
 # window loop under Xvfb (when it is installed), the result panels' rows in the window
-# front end rendering offscreen (a win takes a minute of game time, run as fast as it goes).
+# front end rendering offscreen (the autoplayer wins at 63 s of game time and the panel is in
+# by 64 s; run as fast as it goes).
 set -u
 bin="$1" check="$2"
 work=$(mktemp -d)
@@ -32,9 +33,9 @@ fi
 unset DISPLAY WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=dummy
 shot=("$bin" --screenshot "$work/shot.png")
-row "success, replay" "$again" 60 '58 tap replay\n' "${shot[@]}" --autoplay
-row "success, next" '"scene":"missionScene 1"' 60 '58 tap next\n' "${shot[@]}" --autoplay
-row "success, home" '"scene":"menu"' 60 '58 tap Home\n' "${shot[@]}" --autoplay
+row "success, replay" "$again" 66 '65 tap replay\n' "${shot[@]}" --autoplay
+row "success, next" '"scene":"missionScene 1"' 66 '65 tap next\n' "${shot[@]}" --autoplay
+row "success, home" '"scene":"menu"' 66 '65 tap Home\n' "${shot[@]}" --autoplay
 row "failure, retry" "$again" 104.5 '103 tap retry\n' "${shot[@]}"
 row "failure, map" '"scene":"missionScene 1"' 105 '103 tap levelpage\n' "${shot[@]}"
 row "failure, home" '"scene":"menu"' 105 '103 tap GotoHome\n' "${shot[@]}"

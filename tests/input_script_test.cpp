@@ -102,7 +102,68 @@ TEST(InputScript, TheEdgesOfTheLimitsAreAccepted) {
   EXPECT_EQ((*events)[3].frames, 1) << "a drag recorded in the last frames of a day";
 }
 
+TEST(InputScript, NoMoreEventsThanADayOfFramesIsTaken) {
+  // The shortest event line there is, one a frame for a day; comments and blank lines are
+  // no events and do not count.
+  std::string day = "# a day of back presses\n\n";
+  for (size_t i = 0; i < kInputMostEvents; ++i) day += "0 back\n";
+  std::string error;
+  auto full = parseInputScript(day, "in", error);
+  ASSERT_TRUE(full) << error;
+  EXPECT_EQ(full->size(), kInputMostEvents);
+  EXPECT_FALSE(parseInputScript(day + "# then\n1 back\n", "in", error));
+  EXPECT_EQ(error, "in:" + std::to_string(kInputMostEvents + 4) + ": more than 5184001 events, one a frame for the longest run");
+}
+
+TEST(InputScript, EventsReadBackFromTheirLinesInFrameOrderAndAsWrittenWithinAFrame) {
+  std::string error;
+  auto events = parseInputScript("2 tap bed 2\n1 tap tag:sick  # first\n\n2 drag 1 2 3 4 0.5\n1 back\n0.5 tap 1.5 -2\n", "in", error);
+  ASSERT_TRUE(events) << error;
+  events->sortByFrame();
+  struct Want {
+    InputEvent::Kind kind;
+    long long frame;
+    const char* target;
+    long line;
+  } want[] = {{InputEvent::Kind::TapPoint, 30, "", 6},
+              {InputEvent::Kind::TapTag, 60, "sick", 2},
+              {InputEvent::Kind::Back, 60, "", 5},
+              {InputEvent::Kind::TapEntity, 120, "bed 2", 1},
+              {InputEvent::Kind::Drag, 120, "", 4}};
+  ASSERT_EQ(events->size(), std::size(want));
+  InputEvent ev{};
+  for (size_t i = 0; i < std::size(want); ++i) {
+    events->read(i, ev);  // into one event, as a run plays them
+    EXPECT_EQ(ev.kind, want[i].kind) << i;
+    EXPECT_EQ(ev.frame, want[i].frame) << i;
+    EXPECT_EQ(events->frameOf(i), want[i].frame) << i;
+    EXPECT_EQ(ev.target, want[i].target) << i;
+    EXPECT_EQ(ev.line, want[i].line) << i;
+  }
+  events->read(0, ev);
+  EXPECT_FLOAT_EQ(ev.y, -2.0f);
+  events->read(4, ev);
+  EXPECT_FLOAT_EQ(ev.toY, 4.0f);
+  EXPECT_EQ(ev.frames, 30);
+}
+
 class Recording : public GameTest {};
+
+TEST_F(Recording, ARecordingStopsAtTheEventsAnInputFileTakesAndReplays) {
+  Session& s = start("menu", -1);
+  std::ostringstream out;
+  s.record(&out);
+  // Two events a frame (a tap off every button and the back key) fill a file in half a day.
+  for (size_t i = 0; i <= kInputMostEvents / 2; ++i) {
+    s.tapWorld(0, -7);
+    s.back();
+    s.frame();
+  }
+  std::string error;
+  auto events = parseInputScript(out.str(), "rec", error);
+  ASSERT_TRUE(events) << error;
+  EXPECT_EQ(events->size(), kInputMostEvents - 1) << "the last frame's pair would have passed the limit";
+}
 
 TEST_F(Recording, ARecordingOfARunLongerThanADayStopsAtTheDayAndReplays) {
   Session& s = start("menu", -1);

@@ -20,6 +20,21 @@ TEST_F(MenuButtons, PlayOpensTheMissionMap) {
   EXPECT_TRUE(InterstitialAdsManager_NEW::_Interstitial_Ads_Manager) << "the advert manager goes along";
 }
 
+TEST_F(MenuButtons, ADoubleTapOnPlayOpensTheMapAndNotTheMissionUnderTheSecondTap) {
+  std::filesystem::create_directories(prefsDir());
+  std::ofstream(prefsDir() + "/prefs.json") << "{\"Unlockvalue\": 30}";  // the map opens on missions 21 to 30
+  open("menu");
+  const engine::Vec2 play = *eng().tapPointOf(*at("play"));
+  press("play");
+  run().runFrames(5);
+  run().tapVirtual(play.x, play.y);  // 0.1 s after the first: the map has come in between
+  run().runSeconds(1);
+  EXPECT_EQ(eng().activeSceneName(), "missionScene 1");
+  run().tapVirtual(play.x, play.y);  // a deliberate tap on the map, there, opens that mission
+  run().runSeconds(0.5);
+  EXPECT_EQ(eng().activeSceneName(), "28");
+}
+
 TEST_F(MenuButtons, EveryLinkOpensItsOwnSettingAndClearsTheResumeAdvertFlag) {
   struct Case {
     const char* button;

@@ -57,7 +57,7 @@ class Monkey {
       Engine& eng = s_.engine();
       Vec3 wa = eng.virtualToWorld(a), wb = eng.virtualToWorld(b);
       int length = between(1, 60);
-      s_.schedule({{InputEvent::Kind::Drag, eng.frame(), "", wa.x, wa.y, wb.x, wb.y, length}});
+      s_.drag(wa, wb, length);
       frames_ = length + between(1, 10);
       return "drag " + at(a) + " to " + at(b) + " over " + std::to_string(length) + " frames";
     }

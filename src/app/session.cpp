@@ -46,16 +46,23 @@ Session::Session(const SessionOptions& o) {
   if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
 }
 
-void Session::schedule(std::vector<InputEvent> events) {
-  std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
-  scheduled_.insert(scheduled_.end(), events.begin(), events.end());
+void Session::schedule(InputScript script) {
+  script.sortByFrame();
+  script_ = std::move(script);
+  played_ = 0;
 }
 
 void Session::tap(const std::string& name) { next_.push_back({InputEvent::Kind::TapEntity, 0, name, 0, 0}); }
 void Session::tapTag(const std::string& tag) { next_.push_back({InputEvent::Kind::TapTag, 0, tag, 0, 0}); }
 void Session::tapWorld(float x, float y) { next_.push_back({InputEvent::Kind::TapPoint, 0, "", x, y}); }
 void Session::tapVirtual(float vx, float vy) { pending_.push_back({vx, vy}); }
+void Session::drag(Vec3 from, Vec3 to, long long frames) { next_.push_back({InputEvent::Kind::Drag, 0, "", from.x, from.y, to.x, to.y, frames}); }
 void Session::back() { next_.push_back({InputEvent::Kind::Back, 0, "", 0, 0}); }
+
+// "FILE:LINE: " for an event of the input file, "input: " for one from code.
+std::string Session::placeOf(const InputEvent& ev) const {
+  return ev.line > 0 ? script_.name() + ":" + std::to_string(ev.line) + ": " : "input: ";
+}
 
 bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
   Engine& eng = *engine_;
@@ -78,7 +85,15 @@ bool Session::resolve(const InputEvent& ev, InputBatch& batch) {
       EntityRef e = ev.kind == InputEvent::Kind::TapTag ? eng.scene().findWithTag(ev.target) : eng.scene().find(ev.target);
       auto at = e ? eng.tapPointOf(*e) : std::nullopt;
       if (!at) {
-        logInfo("input: nothing to tap for '" + ev.target + "' at frame " + std::to_string(eng.frame()));
+        logInfo(placeOf(ev) + "nothing to tap for '" + ev.target + "' at frame " + std::to_string(eng.frame()));
+        return false;
+      }
+      // Sent through the ordinary pick, so whatever lies on top takes it, as it would a
+      // finger's; but no finger reaches a button parked off screen or scrolled out of view.
+      if (const char* where = eng.outOfReach(*e, *at)) {
+        char point[64];
+        std::snprintf(point, sizeof point, "(%.1f, %.1f)", at->x, at->y);
+        logInfo(placeOf(ev) + "tap '" + ev.target + "' refused at frame " + std::to_string(eng.frame()) + ": its centre " + point + " lies " + where);
         return false;
       }
       pending_.push_back({at->x, at->y});
@@ -95,18 +110,21 @@ void Session::frame(const InputBatch& window) {
   batch = window;
   pending_.insert(pending_.end(), batch.taps.begin(), batch.taps.end());
   batch.taps.clear();
-  while (!scheduled_.empty() && scheduled_.front().frame <= eng.frame()) {
-    resolve(scheduled_.front(), batch);
-    scheduled_.pop_front();
+  for (; played_ < script_.size() && script_.frameOf(played_) <= eng.frame(); ++played_) {
+    script_.read(played_, due_);
+    resolve(due_, batch);
   }
   for (const auto& ev : next_) resolve(ev, batch);
   next_.clear();
   if (autoplayer_)
     if (auto at = autoplayer_->decide(eng)) pending_.push_back({at->x, at->y});
   // A finger gives one tap a frame; the others wait their turn.
-  if (!pending_.empty()) {
-    batch.taps.push_back(pending_.front());
-    pending_.erase(pending_.begin());
+  if (pendingNext_ < pending_.size()) batch.taps.push_back(pending_[pendingNext_++]);
+  // Those given are dropped once they are half the list, so that a file of millions of taps
+  // in one frame takes as long to play out as their number, not its square.
+  if (pendingNext_ * 2 >= pending_.size()) {
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(pendingNext_));
+    pendingNext_ = 0;
   }
   strokeOn(batch);
   long long frame = eng.frame();
@@ -133,11 +151,14 @@ void Session::strokeOn(InputBatch& batch) {
 // A live drag is written as an even stroke from its press to its release.
 void Session::writeRecord(const InputBatch& batch, long long frame) {
   Engine& eng = *engine_;
-  if (frame > frameAt(kLargestRunSeconds)) {  // an input file holds one day: what follows would not replay
-    logInfo("recording stopped: a recording holds one day of game time at most");
+  // An input file holds one day and one event a frame: what follows would not replay.
+  const int lines = eng.pointerDown() + bool(eng.dragEnded()) + batch.back;
+  if (frame > frameAt(kLargestRunSeconds) || recorded_ + lines > kInputMostEvents) {
+    logInfo("recording stopped: a recording holds one day of game time and " + std::to_string(kInputMostEvents) + " events at most");
     record_ = nullptr;
     return;
   }
+  recorded_ += lines;
   char buf[160];
   if (eng.pointerDown()) {
     Vec3 w = eng.pointerWorld();

@@ -2,7 +2,6 @@
 // One run of the game on the engine: the scene, the mission number, the seed, the
 // preferences, timed input and its recording. The headless runner, the window and the
 // tests all drive the game through this.
-#include <deque>
 #include <memory>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -39,13 +38,15 @@ class Session {
 
   engine::Engine& engine() { return *engine_; }
 
-  // Timed input from a script, played at its frames.
-  void schedule(std::vector<InputEvent> events);
+  // Timed input from a file, played at its frames (in place of any file given before).
+  void schedule(InputScript script);
   // Input for the next frame.
   void tap(const std::string& entityName);
   void tapTag(const std::string& tag);
   void tapWorld(float x, float y);
   void tapVirtual(float vx, float vy);
+  // A finger pressed at one world point, moved evenly to the other and lifted `frames` later.
+  void drag(engine::Vec3 from, engine::Vec3 to, long long frames);
   void back();
   // Lets the autoplayer tap, as a player would at that pace, from the next frame on.
   void autoplay(AutoplayPace pace = Autoplayer::kExpert) { autoplayer_.emplace(pace); }
@@ -75,6 +76,7 @@ class Session {
 
  private:
   bool resolve(const InputEvent& ev, engine::InputBatch& batch);
+  std::string placeOf(const InputEvent& ev) const;
   void strokeOn(engine::InputBatch& batch);
   void writeRecord(const engine::InputBatch& batch, long long frame);
   struct Stroke {
@@ -83,12 +85,16 @@ class Session {
   };
   std::unique_ptr<engine::Engine> engine_;
   std::string error_;
-  std::deque<InputEvent> scheduled_;
+  InputScript script_;
+  size_t played_ = 0;    // the script's events that are due before this one have been played
+  InputEvent due_{};     // the script's event being played; its text keeps its room
   std::vector<InputEvent> next_;
   engine::InputBatch batch_;
   std::vector<engine::PointerTap> pending_;  // a vector: a deque takes new blocks as it moves on
+  size_t pendingNext_ = 0;                   // the first of pending_ not yet given to a frame
   std::vector<Stroke> strokes_;
   long long nextStrokeId_ = engine::PointerEvent::kFirstScripted;
   std::ostream* record_ = nullptr;
+  size_t recorded_ = 0;  // events written so far
   std::optional<Autoplayer> autoplayer_;
 };

@@ -3,7 +3,7 @@
 #include <iostream>
 
 int startSession(const Options& o, const SessionOptions& so, std::unique_ptr<Session>& session, std::ofstream& record) {
-  std::vector<InputEvent> events;
+  InputScript events;
   if (!o.inputFile.empty()) {
     std::string error;
     auto parsed = readInputScript(o.inputFile, error);

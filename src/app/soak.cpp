@@ -84,11 +84,11 @@ class SoakDriver {
   }
 
   // Where the button can be tapped, once it is shown on the screen, standing still and the
-  // first thing a finger there would hit.
+  // first thing a finger there would hit, and the scene has stopped dropping taps.
   std::optional<Vec2> restingSpot(const std::string& name) {
     Engine& eng = s_.engine();
     EntityRef e = eng.scene().find(name);
-    if (!e || !e->collider || !e->collider->enabled) return std::nullopt;
+    if (eng.dropsTaps() || !e || !e->collider || !e->collider->enabled) return std::nullopt;
     auto at = eng.tapPointOf(*e);
     if (!at || at->x < 0 || at->x > kScreenW || at->y < 0 || at->y > kScreenH) return std::nullopt;
     bool still = lastSpot_ && lastSpot_->x == at->x && lastSpot_->y == at->y;

@@ -274,9 +274,15 @@ TEST_F(BackendInput, TapsReachTheWorldPointDrawnUnderThemWhenTheSafeAreaMovesThe
       EXPECT_NEAR((vx - grid.centreX) / grid.halfHeight * kHalfHeight, worldX, 0.05f);
       EXPECT_NEAR((grid.centreY - vy) / grid.halfHeight * kHalfHeight, worldY, 0.05f);
     }
+    // The picture's edges, where taps stop, as the grid gives them to the engine.
+    click(440, 0);
+    backend_->pollEvents(batch_);
+    ASSERT_EQ(batch_.pointer.size(), 1u);
+    EXPECT_NEAR(batch_.pointer[0].vx, grid.centreX - grid.halfWidth, 0.5f);
+    EXPECT_NEAR(batch_.pointer[0].vy, grid.centreY - grid.halfHeight, 0.5f);
   }
   backend_->setSafeInsets({});
-  EXPECT_EQ(backend_->worldOnGrid(), engine::WorldOnGrid{}) << "without insets the world's grid is the UI's";
+  EXPECT_EQ(backend_->worldOnGrid(), (engine::WorldOnGrid{640, 360, 360, 840})) << "without insets the world's grid is the UI's, on a picture 1680 wide";
 }
 
 TEST_F(BackendInput, KeysWindowAndAppEventsGiveOneNoticePerTransition) {

@@ -102,11 +102,12 @@ struct PointerEvent {
 };
 
 // Where the world camera's picture lies on the virtual grid: the camera's centre, and how
-// many virtual pixels its half-height spans. The two grids meet unless a phone's safe area
-// moves or shrinks the UI's box inside the picture.
+// many virtual pixels its half-height and half-width span. The two grids meet unless a
+// phone's safe area moves or shrinks the UI's box inside the picture.
 struct WorldOnGrid {
   float centreX = 640, centreY = 360;
   float halfHeight = 360;
+  float halfWidth = 640;  // 16:9 headless; up to 840 on a 21:9 window
   friend bool operator==(const WorldOnGrid&, const WorldOnGrid&) = default;
 };
 

@@ -152,21 +152,29 @@ void Engine::step(const InputBatch& input) {
     std::string name = *pendingScene_, error;
     pendingScene_.reset();
     std::unique_ptr<Scene> next;
-    if (buildScene(name, next, error))
+    if (buildScene(name, next, error)) {
       enterScene(std::move(next));
-    else
+      tapsDroppedUntil_ = lastTapFrame_ + kSceneChangeTapFrames;
+    } else {
       logInfo("scene '" + name + "' not loaded: " + error);
+    }
   }
 
-  // One tap per frame, as a finger gives them; the rest wait for the next frames.
-  queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
+  // One tap per frame, as a finger gives them; the rest wait for the next frames. Every
+  // source of taps meets here, so the window, a touch screen, input files and the
+  // autoplayer all lose the same taps after a scene change.
+  const bool dropTaps = dropsTaps();
+  if (!dropTaps) queuedTaps_.insert(queuedTaps_.end(), input.taps.begin(), input.taps.end());
   gestures_.newFrame();
-  for (const PointerEvent& ev : input.pointer) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
+  for (const PointerEvent& ev : input.pointer)
+    if (!dropTaps || ev.phase != PointerEvent::Phase::Press) gestures_.feed(ev, *scene_, time(), frame_, queuedTaps_);
+  if (dropTaps) queuedTaps_.clear();  // queued for the old scene, or the release of a press made on it
   pointerDown_ = !queuedTaps_.empty();
   uiTookTap_ = false;
   if (pointerDown_) {
     pointer_ = {queuedTaps_.front().vx, queuedTaps_.front().vy};
     queuedTaps_.erase(queuedTaps_.begin());
+    lastTapFrame_ = frame_;
   }
   backDown_ = input.back;
   // A tap or back press on a full-screen advert belongs to the advert.
@@ -508,6 +516,13 @@ std::optional<Vec2> Engine::tapPointOf(const Entity& e) const {
   float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
   if (e.space() == EntitySpace::Ui) return uiToVirtual({cx, cy});
   return worldToVirtual({cx, cy, 0});
+}
+
+const char* Engine::outOfReach(const Entity& e, Vec2 at) const {
+  const WorldOnGrid& g = worldOnGrid_;
+  if (!(std::abs(at.x - g.centreX) < g.halfWidth && std::abs(at.y - g.centreY) < g.halfHeight)) return "outside the picture";
+  if (e.space() == EntitySpace::Ui && !inside(clipOf(e), virtualToUi(at))) return "in the hidden part of a scrolling panel";
+  return nullptr;
 }
 
 }  // namespace engine

@@ -72,6 +72,12 @@ class Engine {
   double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
   float deltaTime() const { return static_cast<float>(kFrameSeconds); }
 
+  // A scene entered within this long of a tap drops the taps and presses that come before
+  // the time is up: the second tap of a double tap meant for the old scene lands on nothing.
+  static constexpr long long kSceneChangeTapFrames = 15;  // 0.25 s
+  // Whether the next frame drops its taps so.
+  bool dropsTaps() const { return frame_ < tapsDroppedUntil_; }
+
   // Input of the current frame. pointerDown: a tap, that is a press off every scrolling
   // panel or a release on one that did not drag it (PointerGestures).
   bool pointerDown() const { return pointerDown_; }
@@ -97,6 +103,10 @@ class Engine {
   static Vec2 uiToVirtual(Vec2 u) { return {640.0f + u.x * 360.0f, 360.0f - u.y * 360.0f}; }
   // Where a finger would touch to hit this entity's collider, in virtual pixels.
   std::optional<Vec2> tapPointOf(const Entity& e) const;
+  // Why no finger can touch `e` at `at` (virtual pixels): the point lies off the picture (as
+  // the grid says: 16:9 headless, the window's own shape in a window), or in the hidden part
+  // of a scrolling panel that holds `e`. None when one can.
+  const char* outOfReach(const Entity& e, Vec2 at) const;
 
   Random& random() { return random_; }
   Prefs& prefs() { return prefs_; }
@@ -174,6 +184,8 @@ class Engine {
   long long frame_ = 0;
   bool pointerDown_ = false, backDown_ = false;
   bool uiTookTap_ = false;  // this frame's tap hit a UI collider
+  long long lastTapFrame_ = -kSceneChangeTapFrames;  // none yet: the first scene drops nothing
+  long long tapsDroppedUntil_ = 0;                   // the first frame that takes taps again
   Vec2 pointer_;
   WorldOnGrid worldOnGrid_;
   std::vector<PointerTap> queuedTaps_;

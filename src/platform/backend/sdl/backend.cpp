@@ -759,7 +759,7 @@ WorldOnGrid Backend::worldOnGrid() const {
   if (ui.w <= 0 || ui.h <= 0) return {};
   // In the UI's virtual pixels, as targetToVirtual gives taps.
   const float perX = kVirtualWidth / ui.w, perY = kVirtualHeight / ui.h;
-  return {(p.x + p.w / 2 - ui.x) * perX, (p.y + p.h / 2 - ui.y) * perY, p.h / 2 * perY};
+  return {(p.x + p.w / 2 - ui.x) * perX, (p.y + p.h / 2 - ui.y) * perY, p.h / 2 * perY, p.w / 2 * perX};
 }
 
 void Backend::setFullscreen(bool on) {
