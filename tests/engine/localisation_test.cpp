@@ -56,4 +56,29 @@ TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {
   EXPECT_EQ(l.text("exit"), "Exit");
 }
 
+TEST_F(LocalisationFiles, AKeyOrTextLongerThanAnyTranslationRefusesItsFile) {
+  const std::string most(engine::Localisation::kMostTextBytes, 'x'), tooLong = most + "x";
+  struct Case {
+    const char* what;
+    nlohmann::json file;
+    bool taken;
+    const char* fault;
+  } cases[] = {
+      {"a text of the most bytes", {{"exit", most}, {most, "Exit"}}, true, ""},
+      {"a text one byte longer", {{"exit", "Exit"}, {"title", tooLong}}, false, "the key 'title' holds a text of 1025 bytes"},
+      {"a key one byte longer", {{tooLong, "Exit"}}, false, "a key of 1025 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Localisation l;
+    std::string error;
+    EXPECT_EQ(l.loadLanguage("de", c.file.dump(), "de.json", error), c.taken);
+    EXPECT_EQ(l.knows("de"), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(error.rfind(std::string("de.json: ") + c.fault, 0), 0u) << error;
+      EXPECT_LT(error.size(), 200u) << "the message does not quote the long text";
+    }
+  }
+}
+
 }  // namespace
