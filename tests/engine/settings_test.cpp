@@ -61,27 +61,28 @@ TEST(Settings, OnlyAWebPageReadsAsALinkAndARefusalNamesTheSetting) {
   }
 }
 
-TEST(Settings, ASettingWithAControlCharacterRefusesTheFileNamingTheSetting) {
-  for (const char* text : {R"({"storePage": "https://a.example", "shareText": "Hey\u0000 rest"})",
-                           R"({"storePage": "https://a.example", "shareText": "Hey\nsettings: forged"})"}) {
-    SCOPED_TRACE(text);
+TEST(Settings, AFileThatIsNoObjectOfOneLineTextsIsRefusedNamingItAndTheSetting) {
+  struct Case {
+    const char* text;
+    const char* named;  // besides the file
+  } cases[] = {
+      {R"({"storePage": "https://a.example", "shareText": "Hey\u0000 rest"})", "'shareText'"},
+      {R"({"storePage": "https://a.example", "shareText": "Hey\nsettings: forged"})", "'shareText'"},
+      {R"({"storePage": "https://a.example", "makerListing": 3})", "'makerListing'"},
+      {R"({"storePage": 1e999})", ""},
+      {R"({"storePage": "https://a.example")", ""},
+      {"[1]", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     engine::Settings s;
     std::string error;
-    EXPECT_FALSE(s.loadGroup("links", text, kFile, error));
+    EXPECT_FALSE(s.loadGroup("links", c.text, kFile, error));
     EXPECT_EQ(error.rfind(kFile + ": ", 0), 0u) << error;
-    EXPECT_NE(error.find("'shareText'"), std::string::npos) << error;
-    EXPECT_EQ(s.link("links", "storePage"), "") << "a refused file holds no settings";
-  }
-}
-
-TEST(Settings, AFileThatIsNoObjectOfTextsIsRefusedWithItsName) {
-  for (const char* text : {"", "[1]", R"({"storePage": 1e999})", R"({"storePage": 3})", R"({"storePage": "https://a.example")"}) {
-    SCOPED_TRACE(text);
-    engine::Settings s;
-    std::string error;
-    EXPECT_FALSE(s.loadGroup("links", text, kFile, error));
-    EXPECT_EQ(error.rfind(kFile + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(s.link("links", "storePage"), "") << "a refused file holds no settings";
   }
 }
 
