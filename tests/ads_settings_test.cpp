@@ -88,11 +88,16 @@ std::string fillRateTooLarge(const std::string& dir) {
 
 }  // namespace
 
-TEST_F(AdsTest, ANumberTooLargeForADoubleIsNamedByItsField) {
+TEST_F(AdsTest, ANumberTooLargeForADoubleIsNamedByItsFieldButAnIdWhereANameShouldBeIsNot) {
   std::string path = fillRateTooLarge(prefsDir());
   std::string error;
   EXPECT_FALSE(engine::AdvertSettings::load(path, error));
   EXPECT_EQ(error, path + ": \"fillRate\" holds a number too large to read");
+
+  std::ofstream(path) << R"({"firstNetworkInterstitialId": {"uniq-first-9182736450918273/5647382910": 1e999}})";
+  EXPECT_FALSE(engine::AdvertSettings::load(path, error));
+  EXPECT_THAT(error, HasSubstr("a number too large to read"));
+  EXPECT_THAT(error, Not(HasSubstr("9182736450918273")));
 }
 
 TEST_F(AdsTest, WithoutValidSettingsTheGameRunsWithNoAdverts) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <type_traits>
 
@@ -51,9 +52,15 @@ class FieldParser : public nlohmann::detail::json_sax_dom_parser<Json> {
     numberTooLarge_ = std::is_same_v<Exception, nlohmann::detail::out_of_range>;
     return false;
   }
+  // A field is named only when it is one of the file's own: a damaged file may hold an
+  // identifier where a name should be.
   std::string fault() const {
-    if (numberTooLarge_) return "\"" + printable(field_) + "\" holds a number too large to read";
-    return "not JSON (fault at byte " + std::to_string(byte_) + ")";
+    static const std::set<std::string> kFields = {"comment", "firstNetworkInterstitialId", "secondNetworkInterstitialId",
+                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "desktop", "fillRate",
+                                                  "latencySeconds", "card", "title", "body", "hint", "countdown"};
+    const std::string at = " (fault at byte " + std::to_string(byte_) + ")";
+    if (!numberTooLarge_) return "not JSON" + at;
+    return kFields.count(field_) ? "\"" + field_ + "\" holds a number too large to read" : "a number too large to read" + at;
   }
 
  private:
