@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
 #include "platform/services/localisation.h"
 
 namespace {
@@ -40,6 +43,13 @@ TEST_F(LocalisationFiles, KeysMatchExactlyAndTheLanguageSwitchesOnlyToOneItHas) 
   l.setCurrentLanguage("");
   l.setCurrentLanguage("xx");
   EXPECT_EQ(l.currentLanguage(), "de") << "a code with no file changes nothing";
+  std::vector<std::string> log;
+  engine::setLogObserver([&](std::string_view line) { log.emplace_back(line); });
+  l.setCurrentLanguage("xx\nforged: line");  // a code read from the preferences, as a damaged file has it
+  engine::setLogObserver(nullptr);
+  EXPECT_EQ(l.currentLanguage(), "de");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].find('\n'), std::string::npos) << "the log quotes the code on one line: " << log[0];
 }
 
 TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {

@@ -63,7 +63,7 @@ void Localisation::setCurrentLanguage(const std::string& code) {
   if (code == current_) return;
   if (!knows(code)) {
     static std::string lastUnknown;
-    if (lastUnknown != code) logInfo("localisation: no language '" + code + "'; staying in '" + current_ + "'");
+    if (lastUnknown != code) logInfo("localisation: no language '" + printable(code) + "'; staying in '" + current_ + "'");
     lastUnknown = code;
     return;
   }
