@@ -1,6 +1,8 @@
 // The advert settings file: its forms, its faults, and that its values stay out of logs.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "ads_fixture.h"
 
 using ::testing::HasSubstr;
@@ -69,8 +71,38 @@ TEST_F(AdsTest, AFileThatIsNotJsonIsReportedWithoutQuotingIt) {
   EXPECT_THAT(error, Not(HasSubstr("abcdefghsecret")));
 }
 
+namespace {
+
+// The shipped settings, written to `dir` with the desktop's fill rate a number no double holds.
+std::string fillRateTooLarge(const std::string& dir) {
+  std::ifstream in(std::string(HOSPITAL_DATA_DIR) + "/settings/adverts.json");
+  nlohmann::json j = nlohmann::json::parse(in);
+  j["desktop"]["fillRate"] = "placeholder";
+  std::string text = j.dump(1);
+  text.replace(text.find("\"placeholder\""), 13, "1e999");
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/too-large.json";
+  std::ofstream(path) << text;
+  return path;
+}
+
+}  // namespace
+
+TEST_F(AdsTest, ANumberTooLargeForADoubleIsNamedByItsFieldButAnIdWhereANameShouldBeIsNot) {
+  std::string path = fillRateTooLarge(prefsDir());
+  std::string error;
+  EXPECT_FALSE(engine::AdvertSettings::load(path, error));
+  EXPECT_EQ(error, path + ": \"fillRate\" holds a number too large to read");
+
+  std::ofstream(path) << R"({"firstNetworkInterstitialId": {"uniq-first-9182736450918273/5647382910": 1e999}})";
+  EXPECT_FALSE(engine::AdvertSettings::load(path, error));
+  EXPECT_THAT(error, HasSubstr("a number too large to read"));
+  EXPECT_THAT(error, Not(HasSubstr("9182736450918273")));
+}
+
 TEST_F(AdsTest, WithoutValidSettingsTheGameRunsWithNoAdverts) {
-  for (std::string file : {prefsDir() + "/missing.json", writeSettings([](nlohmann::json& j) { j["desktop"]["fillRate"] = "all"; })}) {
+  for (std::string file : {prefsDir() + "/missing.json", writeSettings([](nlohmann::json& j) { j["desktop"]["fillRate"] = "all"; }),
+                           fillRateTooLarge(prefsDir())}) {
     useAdverts(&networks, true, file);
     ::testing::internal::CaptureStderr();
     startMenu();

@@ -1,6 +1,10 @@
 // The menu's play, link and share buttons, the share's report, its toast, and the return
 // to the game after a link.
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "ads/InterstitialAdsManager_NEW.h"
 #include "menu_fixture.h"
@@ -55,6 +59,47 @@ TEST_F(MenuButtons, EveryLinkOpensItsOwnSettingAndClearsTheResumeAdvertFlag) {
     back.appResumed = true;
     run().frame(back);
     EXPECT_TRUE(SplashScreen::appInBackground);
+  }
+}
+
+namespace fs = std::filesystem;
+
+// The game's data with its own links.json: the other folders are links to the game's.
+class DataWithLinks {
+ public:
+  explicit DataWithLinks(const nlohmann::json& links) {
+    std::string pattern = (fs::temp_directory_path() / "hospital-links-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    const fs::path data = HOSPITAL_DATA_DIR;
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.path().filename() != "settings") fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+    fs::create_directory(dir_ / "settings");
+    fs::create_symlink(data / "settings" / "adverts.json", dir_ / "settings" / "adverts.json");
+    std::ofstream(dir_ / "settings" / "links.json") << links.dump();
+  }
+  ~DataWithLinks() { fs::remove_all(dir_); }  // the links, not the game's folders they lead to
+  std::string path() const { return dir_.string(); }
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(MenuButtons, ALinkTheGameDoesNotOpenSendsNobodyOutAndIsLoggedByName) {
+  for (const char* value : {"-x", "--help", "file:///etc/passwd", "http://kelvora.example", "ftp://kelvora.example/store"}) {
+    SCOPED_TRACE(value);
+    device = RecordingDevice{};
+    nlohmann::json links{{"storePage", value}, {"makerListing", value}, {"privacyPolicy", value},
+                         {"shareSubject", "Subject"}, {"shareText", "Text"}};
+    DataWithLinks data(links);
+    open("menu", data.path());
+    std::vector<std::string> log;
+    engine::setLogObserver([&](std::string_view line) { log.emplace_back(line); });
+    for (const char* button : {"MoreApp", "rateittttttttt", "privacyPolicy"}) press(button);
+    engine::setLogObserver(nullptr);
+    EXPECT_TRUE(device.links.empty()) << device.links.front();
+    EXPECT_TRUE(SplashScreen::appInBackground) << "the return to the game may show its resume advert";
+    for (const char* setting : {"'makerListing'", "'storePage'", "'privacyPolicy'"})
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(setting) != l.npos; }), 1) << setting;
   }
 }
 

@@ -42,11 +42,12 @@ class MenuTest : public GameTest {
     GameTest::TearDown();
   }
   // A fresh run of the program on `scene`, keeping the preference folder of this test.
-  Session& open(const std::string& scene) {
+  Session& open(const std::string& scene, const std::string& dataDir = HOSPITAL_DATA_DIR) {
     run_.reset();
     audio = RecordingAudio{};
     SessionOptions o;
     o.scene = scene;
+    o.dataDir = dataDir;
     o.prefsDir = prefsDir();
     o.audio = &audio;
     o.device = &device;

@@ -132,9 +132,11 @@ void MenuScript::play() {
 }
 
 // Whatever sends the player out to a link or the share sheet clears the flag, so that the
-// return from it shows no app-open advert.
+// return from it shows no app-open advert. A link the game refuses (logged) sends nobody out.
 void MenuScript::openLink(const char* name) {
-  engine::openLink(setting("links", name));
+  const std::string& url = settingLink("links", name);
+  if (url.empty()) return;
+  engine::openLink(url);
   SplashScreen::appInBackground = false;
 }
 
@@ -150,7 +152,7 @@ void MenuScript::OnshareClick() {
 
 Task MenuScript::TakeScreenshotAndShare() {
   co_await endOfFrame();
-  ShareRequest request{setting("links", "shareSubject"), setting("links", "shareText"), setting("links", "storePage")};
+  ShareRequest request{setting("links", "shareSubject"), setting("links", "shareText"), settingLink("links", "storePage")};
   share(request, [](const ShareOutcome& outcome) {
     logInfo("Share result: " + outcome.result + ", selected app: " + outcome.app);
     // The share may report back after the menu has gone; then there is no toast to show.

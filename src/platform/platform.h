@@ -23,6 +23,8 @@ inline float randomValue() { return game().random().value(); }
 inline Prefs& prefs() { return game().prefs(); }
 inline Localisation& localisation() { return game().localisation(); }
 inline const std::string& setting(const std::string& group, const std::string& name) { return game().settings().text(group, name); }
+// A setting that is a link to open; one the game does not open reads as empty (logged).
+inline const std::string& settingLink(const std::string& group, const std::string& name) { return game().settings().link(group, name); }
 inline void openLink(const std::string& url) { game().device().openLink(url); }
 inline void share(const ShareRequest& request, ShareDone done) { game().device().share(request, std::move(done)); }
 inline std::string deviceLanguage() { return game().deviceLanguage(); }

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
 #include "platform/services/localisation.h"
 
 namespace {
@@ -40,6 +43,13 @@ TEST_F(LocalisationFiles, KeysMatchExactlyAndTheLanguageSwitchesOnlyToOneItHas) 
   l.setCurrentLanguage("");
   l.setCurrentLanguage("xx");
   EXPECT_EQ(l.currentLanguage(), "de") << "a code with no file changes nothing";
+  std::vector<std::string> log;
+  engine::setLogObserver([&](std::string_view line) { log.emplace_back(line); });
+  l.setCurrentLanguage("xx\nforged: line");  // a code read from the preferences, as a damaged file has it
+  engine::setLogObserver(nullptr);
+  EXPECT_EQ(l.currentLanguage(), "de");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].find('\n'), std::string::npos) << "the log quotes the code on one line: " << log[0];
 }
 
 TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {
@@ -54,6 +64,31 @@ TEST_F(LocalisationFiles, ABadFileIsNamedWithItsFaultAndTheOthersStillLoad) {
   EXPECT_TRUE(l.knows("en"));
   EXPECT_FALSE(l.knows("fr"));
   EXPECT_EQ(l.text("exit"), "Exit");
+}
+
+TEST_F(LocalisationFiles, AKeyOrTextLongerThanAnyTranslationRefusesItsFile) {
+  const std::string most(engine::Localisation::kMostTextBytes, 'x'), tooLong = most + "x";
+  struct Case {
+    const char* what;
+    nlohmann::json file;
+    bool taken;
+    const char* fault;
+  } cases[] = {
+      {"a text of the most bytes", {{"exit", most}, {most, "Exit"}}, true, ""},
+      {"a text one byte longer", {{"exit", "Exit"}, {"title", tooLong}}, false, "the key 'title' holds a text of 1025 bytes"},
+      {"a key one byte longer", {{tooLong, "Exit"}}, false, "a key of 1025 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Localisation l;
+    std::string error;
+    EXPECT_EQ(l.loadLanguage("de", c.file.dump(), "de.json", error), c.taken);
+    EXPECT_EQ(l.knows("de"), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(error.rfind(std::string("de.json: ") + c.fault, 0), 0u) << error;
+      EXPECT_LT(error.size(), 200u) << "the message does not quote the long text";
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <type_traits>
 
 #include "platform/core/data_file.h"
 
@@ -32,6 +35,39 @@ bool secondNetworkUnit(const std::string& s) {
 bool sdkKey(const std::string& s) {
   return s.size() == 86 && allOf(s, 0, 86, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
+
+// The library's document builder, keeping the field it was in when it stopped: a number too
+// large for a double is named by its field. Its own messages quote the text it read, which
+// may be a key or an identifier, so they are not passed on.
+class FieldParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  explicit FieldParser(Json& out) : json_sax_dom_parser(out, false) {}
+  bool key(Json::string_t& name) {
+    field_ = name;
+    return json_sax_dom_parser::key(name);
+  }
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string&, const Exception&) {
+    byte_ = position;
+    numberTooLarge_ = std::is_same_v<Exception, nlohmann::detail::out_of_range>;
+    return false;
+  }
+  // A field is named only when it is one of the file's own: a damaged file may hold an
+  // identifier where a name should be.
+  std::string fault() const {
+    static const std::set<std::string> kFields = {"comment", "firstNetworkInterstitialId", "secondNetworkInterstitialId",
+                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "desktop", "fillRate",
+                                                  "latencySeconds", "card", "title", "body", "hint", "countdown"};
+    const std::string at = " (fault at byte " + std::to_string(byte_) + ")";
+    if (!numberTooLarge_) return "not JSON" + at;
+    return kFields.count(field_) ? "\"" + field_ + "\" holds a number too large to read" : "a number too large to read" + at;
+  }
+
+ private:
+  std::string field_;
+  std::size_t byte_ = 0;
+  bool numberTooLarge_ = false;
+};
 
 struct Fault {
   std::string why;
@@ -63,17 +99,21 @@ std::optional<AdvertSettings> AdvertSettings::load(const std::string& path, std:
     error = path + ": " + why;
     return std::nullopt;
   }
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open";
     return std::nullopt;
   }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return read(text.str(), path, error);
+}
+
+std::optional<AdvertSettings> AdvertSettings::read(const std::string& fileText, const std::string& path, std::string& error) {
   Json j;
-  try {
-    j = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    // The parser's own message quotes the text it read, which may be a key.
-    error = path + ": not JSON (fault at byte " + std::to_string(e.byte) + ")";
+  FieldParser parser(j);
+  if (!Json::sax_parse(fileText, &parser)) {
+    error = path + ": " + parser.fault();
     return std::nullopt;
   }
   try {

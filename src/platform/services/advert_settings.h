@@ -26,6 +26,8 @@ struct AdvertSettings {
   // Nullopt with "FILE: fault" in `error` when the file is missing, does not parse or holds
   // a value of the wrong form.
   static std::optional<AdvertSettings> load(const std::string& path, std::string& error);
+  // The same from the file's text, `path` naming the file in a fault.
+  static std::optional<AdvertSettings> read(const std::string& fileText, const std::string& path, std::string& error);
 };
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #include "platform/services/device.h"
 
+#include "platform/core/data_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
 
-void LoggingDevice::openLink(const std::string& url) { logInfo("device: open link " + url); }
+// What the game asks for is outside text: a newline in it would forge a log line of its own.
+void LoggingDevice::openLink(const std::string& url) { logInfo("device: open link " + printable(url)); }
 
 void LoggingDevice::share(const ShareRequest& request, ShareDone done) {
-  logInfo("device: share \"" + request.subject + "\" \"" + request.text + "\" " + request.link);
+  logInfo("device: share \"" + printable(request.subject) + "\" \"" + printable(request.text) + "\" " + printable(request.link));
   if (done) done({"Logged", "", false});
 }
 

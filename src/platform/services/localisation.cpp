@@ -47,8 +47,13 @@ bool Localisation::loadLanguage(const std::string& code, const std::string& text
   if (!j.is_object()) return fault("not a JSON object of key to text");
   std::map<std::string, std::string> texts;
   for (auto& [k, v] : j.items()) {
+    const std::string most = std::to_string(kMostTextBytes);
+    if (k.size() > kMostTextBytes) return fault("a key of " + std::to_string(k.size()) + " bytes, more than the " + most + " a key may have");
     if (!v.is_string()) return fault("the key '" + printable(k) + "' holds no text");
-    texts[k] = v.get<std::string>();
+    const std::string& value = v.get_ref<const std::string&>();
+    if (value.size() > kMostTextBytes)
+      return fault("the key '" + printable(k) + "' holds a text of " + std::to_string(value.size()) + " bytes, more than the " + most + " a text may have");
+    texts[k] = value;
   }
   languages_[code] = std::move(texts);
   return true;
@@ -58,7 +63,7 @@ void Localisation::setCurrentLanguage(const std::string& code) {
   if (code == current_) return;
   if (!knows(code)) {
     static std::string lastUnknown;
-    if (lastUnknown != code) logInfo("localisation: no language '" + code + "'; staying in '" + current_ + "'");
+    if (lastUnknown != code) logInfo("localisation: no language '" + printable(code) + "'; staying in '" + current_ + "'");
     lastUnknown = code;
     return;
   }

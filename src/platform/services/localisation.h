@@ -9,12 +9,17 @@ namespace engine {
 
 class Localisation {
  public:
+  // The longest key or text a language file may hold, in bytes: some five times the longest
+  // translation, so that a damaged file cannot hand a label a text of any length.
+  static constexpr std::size_t kMostTextBytes = 1024;
+
   // Reads every `<code>.json` in `dir`. A file that does not parse or holds a non-text
   // value is skipped with a message naming the file and the fault; the others load.
   // The current language is then "en" when that file exists.
   bool load(const std::string& dir, std::string& error);
   // One language from its file's text: false, with the fault (naming `file`) added to
-  // `error`, when the text is not an object of key to text; the language is then not known.
+  // `error`, when the text is not an object of key to text, or a key or text is longer than
+  // kMostTextBytes; the language is then not known.
   bool loadLanguage(const std::string& code, const std::string& text, const std::string& file, std::string& error);
   // A code with no file leaves the current language as it is (and is logged once).
   void setCurrentLanguage(const std::string& code);

@@ -2,16 +2,37 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/core/data_file.h"
+#include "platform/core/log.h"
 #include "platform/services/device_language.h"
+#include "platform/services/links.h"
 
 namespace engine::sdl {
+namespace {
 
+// The clipboard takes a C string: a NUL would cut the share short there.
+std::string withoutControlCharacters(std::string s) {
+  s.erase(std::remove_if(s.begin(), s.end(), [](unsigned char c) { return isControlCharacter(c); }), s.end());
+  return s;
+}
+
+}  // namespace
+
+// The desktop's opener runs whatever it is given, so the link is checked here, where it
+// leaves the game, whoever asked for it.
 void SdlDevice::openLink(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "device: cannot open %s: %s", url.c_str(), SDL_GetError());
+  if (std::string why = linkRefusal(url); !why.empty()) {
+    logInfo("device: not opening " + printable(url) + ": " + why);
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) logInfo("device: cannot open " + url + ": " + printable(SDL_GetError()));
 }
 
 void SdlDevice::share(const ShareRequest& request, ShareDone done) {
-  const std::string text = request.subject + "\n" + request.text + "\n" + request.link;
+  const std::string text = withoutControlCharacters(request.subject) + "\n" + withoutControlCharacters(request.text) + "\n" +
+                           withoutControlCharacters(request.link);
   ShareOutcome outcome;
   if (SDL_SetClipboardText(text.c_str()) == 0) {
     outcome = {"Copied", "Clipboard", true};

@@ -122,16 +122,40 @@ TextCache::Label TextCache::render(std::string_view text, std::string_view langu
                                    int pointSize, bool bold, int maxWidth) {
   Label label;
   const MeasureText width = [&](std::string_view s) { return measure(s, language, pointSize, bold); };
+  int height = 0;
   for (std::size_t start = 0;;) {
     const std::size_t nl = text.find('\n', start);
     std::string_view paragraph = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-    for (std::string_view line : breakLines(paragraph, static_cast<float>(maxWidth), width))
-      label.lines.push_back(renderLine(line, language, pointSize, bold));
+    for (std::string_view piece : breakLines(paragraph, static_cast<float>(maxWidth), width)) {
+      Line line = renderLine(cutToMostWidth(piece, language, pointSize, bold), language, pointSize, bold);
+      // An empty line takes a line's height on screen too.
+      const int lineHeight = std::max({line.h, pointSize, 1});
+      if (height + lineHeight > kMostLabelPixels) {
+        if (line.texture) SDL_DestroyTexture(line.texture);
+        return label;
+      }
+      height += lineHeight;
+      label.lines.push_back(line);
+    }
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
   return label;
+}
+
+std::string_view TextCache::cutToMostWidth(std::string_view line, std::string_view language, int pointSize, bool bold) {
+  if (measure(line, language, pointSize, bold) <= kMostLabelPixels) return line;
+  std::vector<std::size_t> ends;  // where each character ends, so that a cut keeps whole ones
+  for (std::size_t i = 1; i <= line.size(); ++i)
+    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ends.push_back(i);
+  // The most characters that fit: the first `fits` do, the first `tooMany` do not.
+  std::size_t fits = 0, tooMany = ends.size();
+  while (tooMany - fits > 1) {
+    const std::size_t mid = (fits + tooMany) / 2;
+    (measure(line.substr(0, ends[mid - 1]), language, pointSize, bold) <= kMostLabelPixels ? fits : tooMany) = mid;
+  }
+  return line.substr(0, fits ? ends[fits - 1] : 0);
 }
 
 TextCache::Line TextCache::renderLine(std::string_view text, std::string_view language,

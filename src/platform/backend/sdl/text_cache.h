@@ -35,6 +35,11 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
+  // No label is drawn more than this many pixels across or down, whatever its text (a
+  // damaged one may be very long): a line is cut where it would pass the width, and lines
+  // that would end below the height are left out. Wider than any screen's picture.
+  static constexpr int kMostLabelPixels = 4096;
+
   // maxWidth: pixels a line may take before it wraps; 0 for no wrapping.
   const Label& get(std::string_view text, std::string_view language, int pointSize, bool bold, int maxWidth = 0);
 
@@ -80,6 +85,7 @@ class TextCache {
   Label render(std::string_view text, std::string_view language, int pointSize, bool bold, int maxWidth);
   float measure(std::string_view text, std::string_view language, int pointSize, bool bold);
   Line renderLine(std::string_view text, std::string_view language, int pointSize, bool bold);
+  std::string_view cutToMostWidth(std::string_view line, std::string_view language, int pointSize, bool bold);
   void evictFor(std::size_t incomingPixels);
 
   SDL_Renderer* renderer_;

@@ -1,0 +1,17 @@
+#include "platform/services/links.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+std::string linkRefusal(const std::string& url) {
+  static const std::string kWeb = "https://";
+  if (url.compare(0, kWeb.size(), kWeb) != 0 || url.size() == kWeb.size()) return "it is no https:// page";
+  if (std::any_of(url.begin(), url.end(), isControlCharacter))
+    return "it holds a control character";
+  return "";
+}
+
+}  // namespace engine
