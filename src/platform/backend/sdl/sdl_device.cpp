@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/share_target.h"
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
 #include "platform/services/device_language.h"
@@ -31,14 +32,8 @@ void SdlDevice::openLink(const std::string& url) {
 }
 
 void SdlDevice::share(const ShareRequest& request, ShareDone done) {
-  const std::string text = withoutControlCharacters(request.subject) + "\n" + withoutControlCharacters(request.text) + "\n" +
-                           withoutControlCharacters(request.link);
-  ShareOutcome outcome;
-  if (SDL_SetClipboardText(text.c_str()) == 0) {
-    outcome = {"Copied", "Clipboard", true};
-  } else {
-    outcome = {std::string("Failed: ") + SDL_GetError(), "", false};
-  }
+  const ShareOutcome outcome = sendShare(withoutControlCharacters(request.subject), withoutControlCharacters(request.text),
+                                         withoutControlCharacters(request.link));
   if (done) done(outcome);
 }
 

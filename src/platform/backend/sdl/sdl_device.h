@@ -1,7 +1,8 @@
 #pragma once
-// Links and shares on a desktop: links open in the desktop's browser; a share puts its
-// subject, text and link on the clipboard for the player to paste where they like. The
-// language is the first of the system's preferred locales.
+// Links and shares through SDL: links open in the desktop's browser (in the page: a new tab);
+// a share puts its subject, text and link on the clipboard for the player to paste where they
+// like (in the page: the browser's share sheet where it has one). The language is the first of
+// the system's (the browser's) preferred locales.
 #include "platform/services/device.h"
 
 namespace engine::sdl {
