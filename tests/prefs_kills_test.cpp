@@ -39,7 +39,7 @@ class GameUnderKills : public ::testing::Test {
     return std::make_unique<Session>(o);
   }
   // A thousand rounds of: a child running `start` in folder 0, 1, 2, ... of the round, killed
-  // at a random moment once its first folder has a file; `check` sees each folder's file and
+  // at a random moment once its first start is done; `check` sees each folder's file and
   // says whether the start in it had finished. Returns how many had.
   int killAThousandTimes(const std::function<void(const fs::path&)>& start, const std::function<bool(const nlohmann::json&)>& check) {
     int finished = 0;
@@ -51,7 +51,9 @@ class GameUnderKills : public ::testing::Test {
       if (child == 0) {
         for (int n = 0;; ++n) start(dir / std::to_string(n));
       }
-      for (int wait = 0; wait < 10000 && !fs::exists(dir / "0" / "prefs.json"); ++wait) ::usleep(500);
+      // Once its first start is over (the second has begun), however slow the build: the kill
+      // then lands at a random moment of a later one.
+      for (int wait = 0; wait < 40000 && !fs::exists(dir / "1" / "prefs.json"); ++wait) ::usleep(500);
       ::usleep(std::uniform_int_distribution<int>(0, 30000)(random));
       ::kill(child, SIGKILL);
       ::waitpid(child, nullptr, 0);
