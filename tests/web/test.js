@@ -78,6 +78,26 @@ const stored = (t) => b.waitFor(t, "Module.storage.writes > 0 && Module.storage.
 const prefsFile = (t) => b.evaluate(t, "JSON.parse(FS.readFile('" + "/home/web_user/.local/share/kelvora-hospital" +
                                        "/prefs.json', {encoding: 'utf8'}))");
 
+// The share of the tab's picture that is the dark clear colour behind the art.
+async function darkShare(t) {
+  const {data} = await t.Page.captureScreenshot({format: "png"});
+  return b.evaluate(t, `(async () => {
+    const i = new Image(); i.src = "data:image/png;base64,${data}"; await i.decode();
+    const c = new OffscreenCanvas(i.width, i.height); const g = c.getContext("2d"); g.drawImage(i, 0, 0);
+    const p = g.getImageData(0, 0, i.width, i.height).data;
+    let dark = 0;
+    for (let k = 0; k < p.length; k += 4) if (p[k] < 40 && p[k + 1] < 40 && p[k + 2] < 40) ++dark;
+    return dark / (p.length / 4);
+  })()`);
+}
+// The art that loads behind the splash is drawn once it has come.
+async function artDrawn(t, what) {
+  const until = Date.now() + 20000;
+  let share = 1;
+  while ((share = await darkShare(t)) > 0.2 && Date.now() < until) await new Promise((r) => setTimeout(r, 250));
+  if (share > 0.2) throw new Error(what + ": " + (100 * share).toFixed(0) + " % of the screen is still bare");
+}
+
 // Compares the tab's picture with a stored one inside the browser, which decodes both:
 // at most 2 % of pixels may differ by more than 16 of 255 in a channel.
 async function matchesPicture(t, name) {
@@ -132,6 +152,7 @@ async function main() {
       await open(t, "verbose");
       const tap = (vx, vy) => { const p = onScreen(kPhone, vx, vy); return b.touchTap(t, p.x, p.y); };
       await said(t, "scene 'menu' entered");
+      await artDrawn(t, "the menu at pixel ratio 3 (the full-density art)");
       if (shots) await b.screenshot(t, path.join(shots, "phone-menu.png"));
       await tap(640, 400);  // play
       await said(t, "scene 'missionScene 1' entered");

@@ -200,6 +200,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   };
   std::vector<std::string> paths;
   std::vector<SDL_Point> sizes;
+  std::vector<SDL_Point> reaches;  // how far each page's sprites reach
   std::vector<std::vector<std::string>> pageScenes;
   std::vector<bool> pageOnDemand;
   try {
@@ -215,9 +216,10 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
       if (!isFileName(file)) return fail("an atlas name that is no file name: " + printable(file));
       if (std::string why = notADataFile(path); !why.empty()) return fail(path + ": " + why);
       paths.push_back(path);
-      SDL_Point size{0, 0};
-      if (!pageSize(path, size.x, size.y)) return fail(path + ": not a PNG or QOI picture");
+      SDL_Point size{-1, -1};  // a page still to come (in the page) is measured when it comes
+      if (fileHasArrived(path) && !pageSize(path, size.x, size.y)) return fail(path + ": not a PNG or QOI picture");
       sizes.push_back(size);
+      reaches.push_back({0, 0});
     }
     pageScenes.resize(paths.size());
     if (const auto it = set.find("page_scenes"); it != set.end()) {
@@ -256,9 +258,13 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
       if (!(sprite.pixelsPerUnit > 0)) return fail(where + "ppu must be positive");
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
-      if (r.w == 0 || r.h == 0 || static_cast<long long>(r.x) + r.w > size.x || static_cast<long long>(r.y) + r.h > size.y) {
+      const long long right = static_cast<long long>(r.x) + r.w, bottom = static_cast<long long>(r.y) + r.h;
+      if (r.w == 0 || r.h == 0 || right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max() ||
+          (size.x >= 0 && (right > size.x || bottom > size.y))) {
         return fail(where + "rectangle outside its atlas");
       }
+      SDL_Point& reach = reaches[sprite.atlas];
+      reach = {std::max(reach.x, static_cast<int>(right)), std::max(reach.y, static_cast<int>(bottom))};
       spriteIndex_.emplace(name, static_cast<std::uint32_t>(sprites_.size()));
       sprites_.push_back(sprite);
     }
@@ -269,6 +275,7 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   for (std::size_t i = 0; i < paths.size(); ++i) {
     atlases_[i].scenes = std::move(pageScenes[i]);
     atlases_[i].onDemand = pageOnDemand[i];
+    atlases_[i].reach = reaches[i];
   }
   // The loader stays: a page let go when its scene ends is decoded again when one needs it.
   loader_ = std::make_unique<AtlasLoader>(std::move(paths));
@@ -335,6 +342,11 @@ void Backend::reportSceneArt(Uint64 drawStarted) const {
 bool Backend::upload(std::uint32_t page, std::string& error) {
   AtlasLoader::Decoded d = loader_->take(page);
   Page& p = atlases_[page];
+  if (d.surface && (d.surface->w < p.reach.x || d.surface->h < p.reach.y)) {
+    // A page that came after the manifest was read: its sprites are checked against it now.
+    loader_->giveBack(d.surface);
+    d = {nullptr, "atlas page " + std::to_string(page) + " is smaller than its sprites' rectangles"};
+  }
   if (d.surface) {
     p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
     // The renderer holds its own copy: the decoded pixels go at once.

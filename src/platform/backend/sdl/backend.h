@@ -163,6 +163,7 @@ class Backend {
     std::vector<std::string> scenes;  // the scene files that draw from it; none: every scene
     bool kept = true;                 // the scene being drawn needs it
     bool onDemand = false;            // decoded when first drawn, not ahead
+    SDL_Point reach{0, 0};            // how far its sprites' rectangles reach
     // The scene being drawn needs it ahead of any sprite, and it is not up yet.
     bool dueAhead() const { return kept && !onDemand && !texture && !failed; }
   };
