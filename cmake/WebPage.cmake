@@ -96,3 +96,17 @@ add_custom_target(site ALL
   DEPENDS hospital ${WEB_SITE_OUTPUTS} "${WEB_SOURCE_DIR}/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebVersion.cmake"
   COMMENT "Assembling the page in ${HOSPITAL_SITE_DIR}"
   VERBATIM)
+
+# The page's frame benchmark's yardstick (bench/web), built only when asked for:
+# cmake --build build-web/game --target bench_web.
+add_executable(bare_sprites_web EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/bench/web/bare_sprites_web.cpp")
+target_include_directories(bare_sprites_web PRIVATE "${CMAKE_SOURCE_DIR}/bench")
+target_link_libraries(bare_sprites_web PRIVATE SDL2::SDL2)
+target_link_options(bare_sprites_web PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+set_target_properties(bare_sprites_web PROPERTIES SUFFIX ".js")
+add_custom_target(bench_web
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${HOSPITAL_SITE_DIR}/bench"
+  COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE_DIR:bare_sprites_web>/bare_sprites_web.js"
+          "$<TARGET_FILE_DIR:bare_sprites_web>/bare_sprites_web.wasm" "${CMAKE_SOURCE_DIR}/bench/web/bare.html"
+          "${HOSPITAL_SITE_DIR}/bench/"
+  DEPENDS bare_sprites_web site VERBATIM)

@@ -1,7 +1,7 @@
 # cmake -DSITE=DIR -DWORKER=sw.js -P WebVersion.cmake: writes the service worker into the
 # site with a version made of what the site holds, so that a new build is a new cache and
 # an unchanged one is not.
-file(GLOB _files "${SITE}/*")
+file(GLOB _files LIST_DIRECTORIES false "${SITE}/*")
 list(REMOVE_ITEM _files "${SITE}/sw.js")
 list(SORT _files)
 set(_all "")

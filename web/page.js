@@ -32,6 +32,15 @@ Module.print = (line) => { Module.output.push(line); console.log(line); };
 Module.printErr = (line) => { Module.output.push(line); console.warn(line); };
 Module.canvas = document.getElementById("canvas");
 
+// --- Pixel density -------------------------------------------------------------------------
+// The canvas follows the screen's pixel ratio up to 2: at 3 (2532 x 1170 on a 844 x 390 phone)
+// a drawn frame of the busiest mission cost twice as much as at 2 and its frame rate fell from
+// 44 to 26 a second in Chromium's software GL (bench/web/page_frame_bench.js), where 2 keeps up
+// with the bare SDL program. SDL reads the ratio from here.
+const kMostPixelRatio = 2;
+const kCanvasPixelRatio = Math.min(kMostPixelRatio, window.devicePixelRatio || 1);
+Object.defineProperty(window, "devicePixelRatio", {configurable: true, get: () => kCanvasPixelRatio});
+
 // --- Loading -------------------------------------------------------------------------------
 Module.setStatus = (text) => {
   const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");

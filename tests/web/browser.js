@@ -65,6 +65,7 @@ async function launch() {
   });
   return {
     port,
+    profile,
     close: () => new Promise((resolve) => {
       child.once("exit", () => {
         // Its helper processes may still be writing the profile for a moment.
