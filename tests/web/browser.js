@@ -6,15 +6,17 @@ const fs = require("fs");
 const http = require("http");
 const os = require("os");
 const path = require("path");
+const zlib = require("zlib");
 const CDP = require("chrome-remote-interface");
 
 const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".css": "text/css", ".png": "image/png", ".webmanifest": "application/manifest+json",
                 ".data": "application/octet-stream"};
 
-// A static server of `root` on a free loopback port. `gzip` sizes are what a server that
-// compresses would send; the files go out as they are.
-function serve(root) {
+// A static server of `root` on a free loopback port. With `gzip`, it compresses what it sends
+// to a browser that takes it, as a static host does.
+function serve(root, {gzip = false} = {}) {
+  const packed = new Map();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = path.join(root, name === "/" ? "index.html" : name);
@@ -23,8 +25,14 @@ function serve(root) {
       res.end();
       return;
     }
-    res.writeHead(200, {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
-                        "Cache-Control": "no-cache"});
+    const headers = {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache"};
+    if (gzip && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+      if (!packed.has(file)) packed.set(file, zlib.gzipSync(fs.readFileSync(file), {level: 9}));
+      res.writeHead(200, {...headers, "Content-Encoding": "gzip"});
+      res.end(packed.get(file));
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
