@@ -44,6 +44,7 @@ find_program(WEB_FILE_PACKAGER file_packager.py PATHS "${EMSCRIPTEN_ROOT_PATH}/t
 file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/data/scenes/*.json" "${CMAKE_SOURCE_DIR}/data/localisation/*.json"
   "${CMAKE_SOURCE_DIR}/data/settings/*.json")
+list(APPEND WEB_DATA_FILES "${CMAKE_SOURCE_DIR}/data/missions.json")
 add_custom_command(OUTPUT "${WEB_STAGED}"
   COMMAND "${WEB_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/stage_packages.py"
           --data "${CMAKE_SOURCE_DIR}/data" --assets "${CMAKE_BINARY_DIR}/assets" --fonts "${WEB_FONT_DIR}"

@@ -122,6 +122,14 @@ TEST_F(DamagedScript, AScriptReachingThroughAnAbsentComponentIsAbandonedNotACras
   EXPECT_EQ(log.count("frame hook abandoned: handle reads none: component"), 3);
 }
 
+// The same for a script its entity lacks: the clock's warning reads the mission's clock.
+TEST_F(DamagedScript, AScriptReachingThroughAnAbsentScriptIsAbandonedNotACrash) {
+  LogLines log;
+  Session& s = start("clock warning without mission", 5, 1, kFixtures);
+  s.runFrames(3);
+  EXPECT_EQ(log.count("frame hook abandoned: handle reads none: script GamePlay"), 3);
+}
+
 TEST(AbsentComponent, ReachingThroughItIsAFaultAndItsPresenceReadsAsBefore) {
   engine::setStrictFaults(true);
   engine::Scene scene("one");

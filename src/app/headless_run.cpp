@@ -11,7 +11,7 @@ SessionOptions headlessSessionOptions(const Options& o) {
   so.mission = o.mission;
   so.seed = o.seed;
   so.prefsDir = o.prefsDir;
-  if (!o.dataDir.empty()) so.dataDir = o.dataDir;
+  if (!o.dataDir.empty()) so.useDataDir(o.dataDir);
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.deviceLanguage = o.deviceLanguage;
   so.advertsFill = o.adverts;  // without it headless timings are the game's alone

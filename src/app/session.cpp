@@ -7,6 +7,7 @@
 #include "app/quit_signals.h"
 #include "app/script_types.h"
 #include "mission/GamePlay.h"
+#include "mission/mission_table.h"
 #include "platform/core/animation.h"
 #include "screens/missionpage.h"
 
@@ -43,7 +44,7 @@ Session::Session(const SessionOptions& o) {
   batch_.taps.reserve(kTapRoom);
   pending_.reserve(kTapRoom);
   std::string error;
-  if (!engine_->loadSceneNow(o.scene, error)) error_ = error;
+  if (!useMissionFile(o.missionsFile, error) || !engine_->loadSceneNow(o.scene, error)) error_ = error;
 }
 
 void Session::schedule(InputScript script) {
@@ -203,7 +204,7 @@ nlohmann::json Session::summary() const {
   std::string ended = "running";
   if (g && g->starvalue > 0)
     ended = "success";
-  else if (g && g->ControlCheck && missionpage::missionno >= 2 && missionpage::missionno <= 60)
+  else if (g && g->ControlCheck && missionpage::missionno >= 2 && missionpage::missionno <= kMissionCount)
     ended = "failure";
   s["ended"] = ended;
   s["stars"] = g ? g->starvalue : 0;

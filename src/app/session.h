@@ -20,6 +20,8 @@ struct SessionOptions {
   uint32_t seed = 1;
   std::string prefsDir;  // empty: preferences in memory only
   std::string dataDir = gameDataDir();
+  // The game's rules: the game's own, also when a test plays its own scenes.
+  std::string missionsFile = gameDataDir() + "/missions.json";
   std::string assetsDir = gameAssetsDir();
   engine::AudioSink* audio = nullptr;
   engine::Device* device = nullptr;  // none: links and shares are only logged
@@ -27,6 +29,12 @@ struct SessionOptions {
   engine::AdvertNetworks* adverts = nullptr;  // none: the desktop stand-in
   bool advertsFill = false;                   // the stand-in fills requests (else never)
   std::string advertSettings;                 // empty: the data folder's
+
+  // Scenes, texts and rules from another data folder.
+  void useDataDir(const std::string& dir) {
+    dataDir = dir;
+    missionsFile = dir + "/missions.json";
+  }
 };
 
 class Session {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "mission/mission_table.h"
 
 // Live heap: allocations not yet freed and their bytes; a count below 0 means not counted.
 struct HeapFigures {
@@ -38,7 +39,7 @@ struct SoakMission {
 };
 
 struct SoakOptions {
-  int from = 2, to = 60;
+  int from = 2, to = kMissionCount;
   AutoplayPace pace = Autoplayer::kExpert;
   int attempts = 3;  // tries of one mission before the soak gives up on it
   std::function<HeapFigures()> heap = mallocHeapFigures;

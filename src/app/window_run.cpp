@@ -23,7 +23,7 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   so.mission = o.mission;
   so.seed = o.seedGiven ? o.seed : static_cast<uint32_t>(Clock::now().time_since_epoch().count());
   so.prefsDir = o.prefsDir.empty() ? engine::Prefs::defaultDir() : o.prefsDir;
-  if (!o.dataDir.empty()) so.dataDir = o.dataDir;
+  if (!o.dataDir.empty()) so.useDataDir(o.dataDir);
   if (!o.assetsDir.empty()) so.assetsDir = o.assetsDir;
   so.audio = audio;
   so.device = device;

@@ -60,6 +60,12 @@ GamePlay& GamePlay::instance() {
   return *g;
 }
 
+void GamePlay::awake() {
+  // A mission scene's clock is its mission's level time (the star rule measures from it),
+  // whatever mission number the run was given.
+  if (const MissionRow* row = missionRow(missionOfScene(game().activeSceneName()))) levelTime = row->levelTime;
+}
+
 std::string GamePlay::missingPart() {
   if (!self().camera) return "a camera on '" + entity()->name + "'";
   if (patientInstatiate.empty()) return "patient templates (patientInstatiate is empty)";
@@ -150,7 +156,7 @@ void GamePlay::spawnOnto(size_t i) {
 
 void GamePlay::LevelConditionCheck() {
   if (pause::_pause) return;
-  if (missionpage::missionno < 2 || missionpage::missionno > 60) return;
+  if (missionpage::missionno == 1 || !missionRow(missionpage::missionno)) return;
   if (sickScore < targetScore) {
     startSequence(levelfail());
     return;
@@ -162,23 +168,16 @@ void GamePlay::LevelConditionCheck() {
 void GamePlay::targetShow() {
   const MissionRow* row = missionRow(missionpage::missionno);
   if (!row) return;
-  if (missionpage::missionno == 1) {
-    targetScore = 0;
-    target->text = "0";
-    Patientsno = 1;
-    totalpatients->text = "1";
-    levelTime = 0;
-    return;
-  }
   targetScore = row->targetScore;
   target->text = std::to_string(targetScore);
   Patientsno = row->patients;
   totalpatients->text = std::to_string(Patientsno);
-  if (!forIncTime) {
-    levelTime = row->levelTime;
-  } else {
+  // The guided first day neither takes nor spends the extra time.
+  if (forIncTime && missionpage::missionno != 1) {
     levelTime = row->levelTimeWithExtra;
     forIncTime = false;
+  } else {
+    levelTime = row->levelTime;
   }
 }
 

@@ -38,6 +38,7 @@ class GamePlay : public engine::ScriptOf<GamePlay> {
   // The four lists hold the entities of one scene: they go with it.
   static void endOfScene();
 
+  void awake() override;
   void start() override;
   void update() override;
 

@@ -1,23 +1,44 @@
 #include "mission/mission_table.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
-// Missions 1 to 60, in order. Equal rows (15 and 19, 29 and 36, ...) are separate values.
-constexpr MissionRow kRows[60] = {
-    {0, 1, 0, 0},          {220, 5, 80, 85},      {250, 6, 80, 85},      {300, 6, 100, 105},    {350, 7, 100, 105},
-    {380, 7, 110, 115},    {400, 7, 110, 115},    {450, 8, 110, 115},    {450, 7, 100, 105},    {480, 8, 100, 105},
-    {500, 8, 130, 135},    {520, 8, 120, 125},    {550, 9, 110, 125},    {580, 9, 120, 125},    {600, 9, 125, 130},
-    {620, 9, 110, 115},    {650, 10, 125, 130},   {680, 10, 120, 125},   {600, 9, 125, 130},    {550, 10, 140, 145},
-    {580, 10, 140, 145},   {600, 10, 110, 120},   {620, 11, 120, 125},   {650, 11, 125, 130},   {700, 11, 140, 145},
-    {720, 11, 140, 130},   {620, 10, 140, 145},   {720, 11, 140, 145},   {720, 11, 120, 125},   {750, 11, 125, 140},
-    {720, 11, 150, 155},   {750, 11, 140, 145},   {780, 12, 130, 150},   {800, 12, 170, 175},   {820, 12, 140, 145},
-    {720, 11, 120, 125},   {750, 11, 140, 145},   {850, 12, 165, 170},   {880, 12, 170, 175},   {900, 12, 160, 170},
-    {920, 13, 170, 175},   {950, 13, 140, 150},   {950, 13, 150, 155},   {920, 13, 145, 150},   {950, 14, 200, 205},
-    {900, 14, 160, 180},   {850, 13, 100, 110},   {920, 14, 190, 200},   {950, 14, 200, 205},   {1000, 14, 180, 200},
-    {1020, 15, 200, 210},  {1100, 16, 200, 210},  {1000, 14, 170, 185},  {920, 13, 160, 165},   {1000, 14, 170, 175},
-    {900, 13, 160, 170},   {1200, 15, 190, 200},  {1150, 15, 180, 185},  {1250, 16, 180, 200},  {1300, 17, 185, 195},
+struct InUse {
+  std::string path;
+  std::optional<MissionTable> table;
 };
+
+// Read once: the runs of one process play by the same file.
+InUse& inUse() {
+  static InUse use;
+  return use;
+}
 
 }  // namespace
 
-const MissionRow* missionRow(int mission) { return mission >= 1 && mission <= 60 ? &kRows[mission - 1] : nullptr; }
+bool useMissionFile(const std::string& path, std::string& error) {
+  InUse& use = inUse();
+  if (use.table && use.path == path) return true;
+  MissionTable table;
+  if (!readMissions(path, table, error)) return false;
+  use.path = path;
+  use.table = std::move(table);
+  return true;
+}
+
+const MissionRow* missionRow(int mission) {
+  const InUse& use = inUse();
+  if (!use.table || mission < 1 || mission > kMissionCount) return nullptr;
+  return &(*use.table)[static_cast<size_t>(mission - 1)];
+}
+
+int missionOfScene(const std::string& sceneName) {
+  for (int m = 1; m <= kMissionCount; ++m) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%02d", m);
+    if (sceneName == name) return m;
+  }
+  return 0;
+}

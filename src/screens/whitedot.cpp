@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "mission/mission_table.h"
 #include "screens/missionpage.h"
 
 using namespace engine;
 
 void whitedot::start() {
   const int unlocked = missionpage::unlockValue();
-  if (unlocked > 60) return;  // everything is open: the map stays where the scene put it
+  if (unlocked > kMissionCount) return;  // everything is open: the map stays where the scene put it
   // Ten missions a page; the pages lie the panel's page width apart (1800).
   const float a = unlocked <= 10 ? 0 : static_cast<float>((unlocked - 1) / 10) * myobject->scrollPanel->pageWidth;
   // The panel moves left by a and its clip offset right by a: the window stays, the pages slide.

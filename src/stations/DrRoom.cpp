@@ -1,5 +1,6 @@
 #include "stations/DrRoom.h"
 
+#include "mission/mission_table.h"
 #include "screens/missionpage.h"
 #include "stations/dr_room_steps.h"
 
@@ -33,7 +34,8 @@ DrRoom::DrRoom() : ClosedRoom(kRules) { bindDoor({.patient = &PatientsInRoom, .f
 void DrRoom::start() {
   door_.setUp();
   mynurse = find("nurse");
-  // Three in five further needs go to the theatre.
-  if (missionpage::missionno >= 30 && missionpage::missionno <= 60)
-    for (EntityRef need : {ot, x_ray, ot, blood, ot}) RoomList.push_back(need);
+  const MissionRow* row = missionRow(missionpage::missionno);
+  if (!row) return;
+  const EntityRef templates[] = {blood, x_ray, ot};  // in RoomNeed's order
+  for (RoomNeed need : row->roomFurtherNeeds) RoomList.push_back(templates[static_cast<size_t>(need)]);
 }

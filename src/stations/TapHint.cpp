@@ -15,13 +15,13 @@ using namespace engine;
 
 bool stationTakes(const Entity& station, const Move& m) {
   if (!station.collider || !station.collider->enabled) return false;
-  if (auto* s = station.script<DaigonistChair>()) return s->takes(m);
-  if (auto* s = station.script<DaigonistChair2>()) return s->takes(m);
-  if (auto* s = station.script<bed>()) return s->takes(m);
-  if (auto* s = station.script<bed2>()) return s->takes(m);
-  if (auto* s = station.script<DrRoom>()) return s->takes(m);
-  if (auto* s = station.script<myLab>()) return s->takes(m);
-  if (auto* s = station.script<operationRoom>()) return s->takes(m);
+  if (auto s = station.script<DaigonistChair>()) return s->takes(m);
+  if (auto s = station.script<DaigonistChair2>()) return s->takes(m);
+  if (auto s = station.script<bed>()) return s->takes(m);
+  if (auto s = station.script<bed2>()) return s->takes(m);
+  if (auto s = station.script<DrRoom>()) return s->takes(m);
+  if (auto s = station.script<myLab>()) return s->takes(m);
+  if (auto s = station.script<operationRoom>()) return s->takes(m);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
 #include "mission/looks.h"
+#include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "stations/DaigonistChair.h"
@@ -205,26 +206,11 @@ EntityRef BedMechanics::currentPatient() const {
 }
 
 void appendBedNeeds(int bedNumber, int mission, const BedNeedTemplates& t, std::vector<EntityRef>& list) {
-  auto add = [&list](std::initializer_list<EntityRef> entries) { list.insert(list.end(), entries); };
-  const bool one = bedNumber == 1;
-  if (mission >= 11 && mission <= 12) {
-    add({t.thermometer, t.stethascope, t.examineRoom});
-  } else if (mission >= 13 && mission <= 18) {
-    add({t.thermometer, t.stethascope, t.bpmachine, t.examineRoom});
-  } else if (mission >= 19 && mission <= 26) {
-    if (one)
-      add({t.examineRoom, t.thermometer, t.stethascope, t.examineRoom, t.bpmachine, t.examineRoom, t.blood});
-    else
-      add({t.examineRoom, t.thermometer, t.stethascope, t.injection, t.bpmachine, t.blood, t.blood, t.examineRoom});
-  } else if (mission >= 27 && mission <= 35) {
-    add({t.rayObject, t.examineRoom, t.thermometer, t.stethascope, t.examineRoom, t.bpmachine, t.injection, t.blood,
-         t.bandage});
-  } else if (mission >= 36 && mission <= 60) {
-    if (one)
-      add({t.blood, t.OT, t.examineRoom, t.rayObject, t.thermometer, t.rayObject, t.stethascope, t.examineRoom, t.OT,
-           t.bpmachine, t.medicine, t.injection, t.examineRoom, t.blood, t.injection, t.medicine, t.OT, t.examineRoom});
-    else
-      add({t.blood, t.OT, t.examineRoom, t.rayObject, t.thermometer, t.rayObject, t.stethascope, t.examineRoom, t.OT,
-           t.bpmachine, t.medicine, t.injection, t.blood, t.injection, t.medicine, t.OT});
-  }
+  using T = BedNeedTemplates;
+  static constexpr EntityRef T::*kTemplate[] = {&T::bpmachine, &T::examineRoom, &T::bandage,   &T::cotton,
+                                                &T::injection, &T::thermometer, &T::stethascope, &T::medicine,
+                                                &T::rayObject, &T::blood,       &T::OT};  // in BedNeed's order
+  const MissionRow* row = missionRow(mission);
+  if (!row) return;
+  for (BedNeed need : row->bedNeeds[bedNumber == 1 ? 0 : 1]) list.push_back(t.*kTemplate[static_cast<size_t>(need)]);
 }

@@ -6,6 +6,7 @@
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
 #include "mission/Waitchair.h"
+#include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
 #include "screens/missionpage.h"
@@ -173,8 +174,11 @@ void ChairMechanics::CheckTreatmentPoint() {
 void ChairMechanics::choice() {
   nurseEntity().animator->setController("idle pose_0");
   nurse::_IsonTreatment = false;
-  if (record(*f_.patient).moveState != 2 && missionpage::missionno >= 4) {
-    if (randomRange(1, 3) == 2)
+  const MissionRow* row = missionRow(missionpage::missionno);
+  const int oneIn = row ? row->chairSecondNeedOneIn : 0;
+  // A patient on its second need leaves after it; of the others, the last of `oneIn` draws stays.
+  if (record(*f_.patient).moveState != 2 && oneIn > 0) {
+    if (randomRange(0, oneIn) == oneIn - 1)
       AgainBimari();
     else
       ReadyForPharmacy();

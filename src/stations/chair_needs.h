@@ -1,14 +1,12 @@
 #pragma once
-// The diagnostic chairs' need lists by mission (chair_needs.cpp: chair 1's table, then chair
-// 2's). A need names one of the chair's need templates; repeats weigh the draw.
+// The diagnostic chairs' need lists for the current mission, from the mission table.
 #include <array>
 #include <vector>
 
+#include "mission/mission_table.h"
 #include "platform/platform.h"
 
-// The need templates, in the order the chair passes them.
-enum class ChairNeed { thermometer, stethascope, bpmachine, bed, bandage, blood, x_ray, injection, medicine, drRoom, ot };
-
-// Appends chair `chair`'s first or second list for `mission` (none outside the table).
+// Appends chair `chair`'s first or second list for `mission` (none outside the table), each
+// need as its template: `templates` in ChairNeed's order.
 void appendChairNeeds(int chair, int mission, bool second, const std::array<engine::EntityRef, 11>& templates,
                       std::vector<engine::EntityRef>& out);

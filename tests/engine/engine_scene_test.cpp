@@ -144,7 +144,7 @@ TEST_F(EngineScene, CopiedTemplateHasItsReferencesRemappedIntoTheCopy) {
   ASSERT_TRUE(s.ok()) << s.error();
   engine::EntityRef original = s.engine().scene().findByPath("#box");
   engine::EntityRef copy = engine::instantiate(original, {3, 0, 0});
-  auto* counter = copy->script<StepCounter>();
+  StepCounter* counter = copy->script<StepCounter>();
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->own, copy->child(0)) << "inside the copied subtree: points into the copy";
   EXPECT_EQ(counter->other, s.entity("outsider")) << "outside it: unchanged";

@@ -22,15 +22,14 @@ struct Played {
   std::string stars;
 };
 
-bool play(int mission, const MissionRow& row, int seeds, AutoplayPace pace, const std::string& dataDir, Played& out) {
+bool play(int mission, const MissionRow& row, int seeds, AutoplayPace pace, const SessionOptions& base, Played& out) {
   char scene[8];
   std::snprintf(scene, sizeof scene, "%02d", mission);
   for (int s = 1; s <= seeds; ++s) {
-    SessionOptions o;
+    SessionOptions o = base;
     o.scene = scene;
     o.mission = mission;
     o.seed = static_cast<uint32_t>(s);
-    if (!dataDir.empty()) o.dataDir = dataDir;
     Session session(o);
     if (!session.ok()) {
       std::fprintf(stderr, "balance_report: %s\n", session.error().c_str());
@@ -51,7 +50,7 @@ double percent(int part, int whole) { return whole ? 100.0 * part / whole : 0.0;
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seeds = 5, from = 2, to = 60, late = 51;  // late: the last ten missions
+  int seeds = 5, from = 2, to = kMissionCount, late = 51;  // late: the last ten missions
   std::string dataDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
@@ -62,6 +61,13 @@ int main(int argc, char** argv) {
     if (a == "--data") dataDir = argv[i + 1];
   }
   engine::setVerboseLog(false);
+  SessionOptions base;
+  if (!dataDir.empty()) base.useDataDir(dataDir);
+  std::string error;
+  if (!useMissionFile(base.missionsFile, error)) {
+    std::fprintf(stderr, "balance_report: %s\n", error.c_str());
+    return 1;
+  }
   const std::vector<AutoplayPace> paces = {Autoplayer::kExpert, Autoplayer::kCasual};
   std::printf("| Mission | Target |");
   for (const auto& p : paces) std::printf(" %s: mean score | wins | stars per seed |", p.name);
@@ -75,7 +81,7 @@ int main(int argc, char** argv) {
     std::printf("| %d | %d |", m, row->targetScore);
     for (size_t i = 0; i < paces.size(); ++i) {
       Played played;
-      if (!play(m, *row, seeds, paces[i], dataDir, played)) return 1;
+      if (!play(m, *row, seeds, paces[i], base, played)) return 1;
       Tally& t = tallies[i];
       t.runs += seeds;
       t.wins += played.wins;

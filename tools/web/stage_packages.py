@@ -5,7 +5,7 @@ behind it.
 usage: stage_packages.py --data DIR --assets DIR --fonts DIR --stage DIR --site DIR --packager FILE
 
 The first package (the folder STAGE/first, which the link packs beside the game) holds the
-scenes, texts and settings, the art manifest, the sounds, the Latin fonts and the art pages
+scenes, texts, settings and mission table, the art manifest, the sounds, the Latin fonts and the art pages
 the splash draws from (and those every scene keeps), in both densities. The art pages of each
 density and the fonts of each other script are packages of their own (SITE/NAME.data with its
 loader SITE/NAME.js), which the page asks for once the game runs: a page is drawn, and a text
@@ -63,6 +63,7 @@ def main():
                 if f.endswith(".json"):
                     src = os.path.join(dirpath, f)
                     place(src, os.path.join(first, "data", os.path.relpath(src, o.data)))
+    place(os.path.join(o.data, "missions.json"), os.path.join(first, "data", "missions.json"))
 
     with open(os.path.join(o.assets, "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)

@@ -35,6 +35,30 @@ class Owned : public std::unique_ptr<T> {
   T& operator*() const { return *operator->(); }
 };
 
+// What script<T>() finds: a plain pointer to test, whose -> and * fault as a none handle
+// does when nothing was found, so that a step reaching through a missing script is logged
+// and abandoned instead of crashing the run.
+template <class T>
+class ScriptPtr {
+ public:
+  ScriptPtr(T* p) : p_(p) {}
+  operator T*() const { return p_; }
+  T* get() const { return p_; }
+  T* operator->() const {
+    if (!p_) {
+      if constexpr (requires { T::kTypeName; })
+        throwNoneHandle((std::string("script ") + T::kTypeName).c_str());
+      else
+        throwNoneHandle("script");
+    }
+    return p_;
+  }
+  T& operator*() const { return *operator->(); }
+
+ private:
+  T* p_;
+};
+
 class Entity {
  public:
   Entity(Scene* scene, std::string name);
@@ -86,7 +110,7 @@ class Entity {
 
   Script* addScript(std::unique_ptr<Script> s);
   template <class T>
-  T* script() const {
+  ScriptPtr<T> script() const {
     for (auto& s : scripts)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
