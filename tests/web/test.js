@@ -51,10 +51,10 @@ function address(query) {
   return "http://127.0.0.1:" + port + "/index.html" + (query ? "?" + query : "");
 }
 
-// A new tab, as a new player's: nothing stored for the page yet.
-async function tab(screen) {
+// A new tab, as a new player's (nothing stored for the page yet), or beside the open ones.
+async function tab(screen, {fresh = true} = {}) {
   const t = await b.openTab(browser);
-  await t.Storage.clearDataForOrigin({origin: "http://127.0.0.1:" + port, storageTypes: "all"});
+  if (fresh) await t.Storage.clearDataForOrigin({origin: "http://127.0.0.1:" + port, storageTypes: "all"});
   if (screen.ratio === kPhone.ratio) await b.emulatePhone(t, screen.width, screen.height, screen.ratio);
   else await t.Emulation.setDeviceMetricsOverride({width: screen.width, height: screen.height,
                                                    deviceScaleFactor: screen.ratio, mobile: false});
@@ -193,6 +193,40 @@ async function main() {
       await summary(t, 60);
       await matchesPicture(t, "mission-20x9.png");
       await t.closeTab();
+    });
+
+    await check("two tabs' saves merge: an unlock won in one survives a setting changed in the other", async () => {
+      const a = await tab(kPhone);
+      await open(a, "verbose");
+      await said(a, "scene 'menu' entered");
+      await stored(a);
+      const b2 = await tab(kPicture, {fresh: false});
+      await open(b2, "seconds=1");
+      await summary(b2, 30);
+      await b.evaluate(b2, `(() => { const f = "/home/web_user/.local/share/kelvora-hospital/prefs.json";
+        const p = JSON.parse(FS.readFile(f, {encoding: "utf8"})); p.Unlockvalue = 2;
+        FS.writeFile(f, JSON.stringify(p)); Module.filesWritten(); })()`);
+      await stored(b2);
+      await open(b2, "scene=02&mission=2&seed=3&autoplay&seconds=90");
+      await summary(b2, 120);
+      await stored(b2);
+      await b.waitFor(a, "Module.storage.pulled >= 2", 15, "the first tab to read the second's saves");
+      // The first tab, which started before the win, switches the music on: the settings' gear,
+      // then the music button that slides out.
+      await a.Page.bringToFront();
+      const tapA = (vx, vy) => { const p = onScreen(kPhone, vx, vy); return b.touchTap(a, p.x, p.y); };
+      await tapA(1122, 659);
+      await new Promise((r) => setTimeout(r, 1500));
+      await tapA(1122, 576);
+      await b.waitFor(a, "Module.storage.saved >= 2 && !Module.storage.busy && !Module.storage.push", 15, "the music setting saved");
+      await a.closeTab();
+      await b2.closeTab();
+      const c = await tab(kPicture, {fresh: false});
+      await open(c, "seconds=1");
+      await summary(c, 30);
+      const prefs = await prefsFile(c);
+      await c.closeTab();
+      if (prefs.Unlockvalue !== 3 || prefs.music !== 1) throw new Error("the browser's storage holds " + JSON.stringify(prefs));
     });
 
     await check("the page losing focus opens the pause panel", async () => {
