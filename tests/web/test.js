@@ -229,6 +229,17 @@ async function main() {
       if (prefs.Unlockvalue !== 3 || prefs.music !== 1) throw new Error("the browser's storage holds " + JSON.stringify(prefs));
     });
 
+    await check("the browser's back gesture is the game's back key, and the page stays", async () => {
+      const t = await tab(kPicture);
+      await open(t, "scene=02&mission=2&verbose");
+      await said(t, "scene '02' entered");
+      await b.evaluate(t, "history.back()");
+      await said(t, "scene 'missionScene 1' entered");  // back from a mission: the map
+      const still = await b.evaluate(t, "location.pathname.endsWith('/index.html') && typeof Module !== 'undefined'");
+      await t.closeTab();
+      if (!still) throw new Error("the back gesture left the page");
+    });
+
     await check("the page losing focus opens the pause panel", async () => {
       const t = await tab(kPicture);
       await open(t, "scene=02&mission=2&verbose");
