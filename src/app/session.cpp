@@ -33,6 +33,7 @@ Session::Session(const SessionOptions& o) {
   config.advertSettings = o.advertSettings;
   config.device = o.device;
   config.deviceLanguage = o.deviceLanguage;
+  config.firstFrame = o.firstFrame;
   engine_ = std::make_unique<Engine>(config);
   engine_->advertCard().setTextSource(localisedAdvertCard);
   // The stored language from the first frame on: the scenes' scripts switch to it as they
