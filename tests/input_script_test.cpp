@@ -166,10 +166,12 @@ TEST_F(Recording, ARecordingStopsAtTheEventsAnInputFileTakesAndReplays) {
 }
 
 TEST_F(Recording, ARecordingOfARunLongerThanADayStopsAtTheDayAndReplays) {
+  // A second before the day's end, not the day played through.
+  startAtFrame(frameAt(kLargestRunSeconds) - 60);
   Session& s = start("menu", -1);
   std::ostringstream out;
   s.record(&out);
-  s.runFrames(frameAt(kLargestRunSeconds));
+  s.runFrames(60);
   s.back();
   s.frame();  // the day's last frame
   s.back();

@@ -7,6 +7,7 @@
 #include "app/quit_signals.h"
 #include "app/script_types.h"
 #include "mission/GamePlay.h"
+#include "mission/mission_state.h"
 #include "mission/mission_table.h"
 #include "platform/core/animation.h"
 #include "screens/missionpage.h"
@@ -16,6 +17,7 @@ using namespace engine;
 Session::Session(const SessionOptions& o) {
   registerGameScripts();
   ScriptRegistry::instance().resetAllStatics();
+  missionState() = MissionState{};
   static bool artLoaded = false;
   if (!artLoaded) {
     std::string artError;
@@ -33,6 +35,7 @@ Session::Session(const SessionOptions& o) {
   config.advertSettings = o.advertSettings;
   config.device = o.device;
   config.deviceLanguage = o.deviceLanguage;
+  config.firstFrame = o.firstFrame;
   engine_ = std::make_unique<Engine>(config);
   engine_->advertCard().setTextSource(localisedAdvertCard);
   // The stored language from the first frame on: the scenes' scripts switch to it as they

@@ -29,6 +29,7 @@ struct SessionOptions {
   engine::AdvertNetworks* adverts = nullptr;  // none: the desktop stand-in
   bool advertsFill = false;                   // the stand-in fills requests (else never)
   std::string advertSettings;                 // empty: the data folder's
+  long long firstFrame = 0;                   // see EngineConfig
 
   // Scenes, texts and rules from another data folder.
   void useDataDir(const std::string& dir) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "mission/GamePlay.h"
-#include "screens/pause.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -14,7 +14,7 @@ void ClockWarning::start() {
 
 void ClockWarning::update() {
   const float left = self().script<GamePlay>()->levelTime;
-  const bool warn = left > 0 && left <= seconds && !pause::_pause;
+  const bool warn = left > 0 && left <= seconds && !missionState().paused;
   clock->label->color = warn ? Rgba{warning.x, warning.y, warning.z, 1} : authored_;
   // A swell at the start of every second left, fading within a third of a second.
   float into = left - std::floor(left);

@@ -5,8 +5,7 @@
 #include "mission/clock_text.h"
 #include "mission/mission_table.h"
 #include "mission/patients.h"
-#include "screens/missionpage.h"
-#include "screens/pause.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -98,7 +97,7 @@ void GamePlay::start() {
   countForpatients = 0;
   startSequence(PatientsGenerate());
   ControlCheck = false;
-  if (missionpage::missionno != 1) black->enabled = false;
+  if (missionState().number != 1) black->enabled = false;
   sickScore = 0;
   timecal = 0;
   RestTime = 0;
@@ -114,7 +113,7 @@ void GamePlay::update() {
   std::string score = std::to_string(sickScore);
   if (currentvalue->text != score) currentvalue->text = score;
   if (game().backDown()) loadScene("missionScene 1");
-  if (pause::_pause) return;
+  if (missionState().paused) return;
   if (levelTime >= 0) {
     timecal += deltaTime();
     levelTime -= deltaTime();
@@ -131,7 +130,7 @@ void GamePlay::update() {
 Task GamePlay::PatientsGenerate() {
   for (;;) {
     co_await wait(GenerateTime);
-    if (countForpatients >= max || pause::_pause) continue;
+    if (countForpatients >= max || missionState().paused) continue;
     for (size_t i = 0; i < chairlist.size(); ++i) {
       Waitchair* chair = chairlist[i]->script<Waitchair>();
       if (chair && chair->_waitchairFree) {
@@ -155,8 +154,8 @@ void GamePlay::spawnOnto(size_t i) {
 }
 
 void GamePlay::LevelConditionCheck() {
-  if (pause::_pause) return;
-  if (missionpage::missionno == 1 || !missionRow(missionpage::missionno)) return;
+  if (missionState().paused) return;
+  if (missionState().number == 1 || !missionRow(missionState().number)) return;
   if (sickScore < targetScore) {
     startSequence(levelfail());
     return;
@@ -166,14 +165,14 @@ void GamePlay::LevelConditionCheck() {
 }
 
 void GamePlay::targetShow() {
-  const MissionRow* row = missionRow(missionpage::missionno);
+  const MissionRow* row = missionRow(missionState().number);
   if (!row) return;
   targetScore = row->targetScore;
   target->text = std::to_string(targetScore);
   Patientsno = row->patients;
   totalpatients->text = std::to_string(Patientsno);
   // The guided first day neither takes nor spends the extra time.
-  if (forIncTime && missionpage::missionno != 1) {
+  if (forIncTime && missionState().number != 1) {
     levelTime = row->levelTimeWithExtra;
     forIncTime = false;
   } else {
@@ -193,12 +192,12 @@ void GamePlay::StarSave() {
 }
 
 Task GamePlay::levelComplete() {
-  pause::_pause = true;
+  missionState().paused = true;
   black->enabled = true;
   int unlocked = prefs().getClampedInt("Unlockvalue");
-  if (missionpage::missionno >= unlocked) {
+  if (missionState().number >= unlocked) {
     prefs().raiseInt("Unlockvalue", unlocked + 1);
-    logInfo("mission " + std::to_string(missionpage::missionno) + " won: missions up to " + std::to_string(unlocked + 1) + " unlocked");
+    logInfo("mission " + std::to_string(missionState().number) + " won: missions up to " + std::to_string(unlocked + 1) + " unlocked");
   }
   co_await wait(1);
   MoveArgs m;
@@ -209,7 +208,7 @@ Task GamePlay::levelComplete() {
 }
 
 Task GamePlay::levelfail() {
-  pause::_pause = true;
+  missionState().paused = true;
   black->enabled = true;
   co_await wait(1);
   MoveArgs m;
@@ -221,4 +220,4 @@ Task GamePlay::levelfail() {
   moveToPosition(fail, m);
 }
 
-void GamePlay::pauseStop() { pause::_pause = true; }
+void GamePlay::pauseStop() { missionState().paused = true; }

@@ -7,7 +7,7 @@
 #include "mission/patients.h"
 #include "mission/walk_chain.h"
 #include "platform/core/animation.h"
-#include "screens/pause.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -57,7 +57,7 @@ void Move::start() {
 }
 
 void Move::update() {
-  if (pause::_pause) {
+  if (missionState().paused) {
     pauseTweens(entity());
     anim->speed = 0;
     return;

@@ -6,7 +6,7 @@
 #include "mission/RefusalCue.h"
 #include "nurse/eventaryshow.h"
 #include "nurse/route_table.h"
-#include "screens/pause.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -119,7 +119,7 @@ void nurse::makeRoom() {
 }
 
 void nurse::update() {
-  if (pause::_pause) {
+  if (missionState().paused) {
     pauseTweens(entity());
     animNurse->speed = 0;
     return;

@@ -3,6 +3,7 @@
 // button's first child its lock. It opens the unlocked missions and starts the one pressed.
 #include <cstdint>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class missionpage : public engine::ScriptOf<missionpage> {
@@ -13,9 +14,8 @@ class missionpage : public engine::ScriptOf<missionpage> {
   engine::Ref<engine::TextLabel> level;
   engine::Localisation* langManager = nullptr;
 
-  // The current mission number, set by the mission buttons before a mission loads.
-  static inline int32_t missionno = 0;
-  static void resetStatics() { missionno = 0; }
+  // The current mission number, kept with the mission's state so that the floors below read it.
+  static inline int32_t& missionno = missionState().number;
 
   // "Unlockvalue" as the map reads it: a value that a hand-edited file spoiled (below 0, or
   // meaning no whole number) counts as never set, so the map repairs it instead of locking all.

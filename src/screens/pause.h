@@ -4,6 +4,7 @@
 // pause button's own rule.
 #include <string>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class pause : public engine::ScriptOf<class pause> {  // "class": unistd.h has a pause()
@@ -11,8 +12,8 @@ class pause : public engine::ScriptOf<class pause> {  // "class": unistd.h has a
   static constexpr const char* kTypeName = "pause";
   static void declare(engine::ScriptDecl<pause>& d);
 
-  static inline bool _pause = false;
-  static void resetStatics() { _pause = false; }
+  // The run's paused flag, kept with the mission's state so that the floors below read it.
+  static inline bool& _pause = missionState().paused;
 
   engine::EntityRef PauseBox;
   engine::Ref<engine::SpriteRenderer> black;

@@ -2,7 +2,7 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -45,7 +45,7 @@ void DaigonistChair2::start() {
   mech_.setUp();
   methodSelection = 0;
   // Mission 1 plays with chair 1 alone.
-  self().collider->enabled = missionpage::missionno != 1;
+  self().collider->enabled = missionState().number != 1;
   myFirstlist();
   mySecondlist();
 }

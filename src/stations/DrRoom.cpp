@@ -1,7 +1,7 @@
 #include "stations/DrRoom.h"
 
 #include "mission/mission_table.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 #include "stations/dr_room_steps.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ DrRoom::DrRoom() : ClosedRoom(kRules) { bindDoor({.patient = &PatientsInRoom, .f
 void DrRoom::start() {
   door_.setUp();
   mynurse = find("nurse");
-  const MissionRow* row = missionRow(missionpage::missionno);
+  const MissionRow* row = missionRow(missionState().number);
   if (!row) return;
   const EntityRef templates[] = {blood, x_ray, ot};  // in RoomNeed's order
   for (RoomNeed need : row->roomFurtherNeeds) RoomList.push_back(templates[static_cast<size_t>(need)]);

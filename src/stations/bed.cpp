@@ -2,7 +2,7 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -41,5 +41,5 @@ bed::bed() : BedStation(kRules) {
 
 void bed::start() {
   mech_.setUp();
-  appendBedNeeds(1, missionpage::missionno, needTemplates(), BedDiseaseList);
+  appendBedNeeds(1, missionState().number, needTemplates(), BedDiseaseList);
 }

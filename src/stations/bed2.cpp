@@ -2,7 +2,7 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 
 using namespace engine;
 
@@ -43,5 +43,5 @@ bed2::bed2() : BedStation(kRules) {
 
 void bed2::start() {
   mech_.setUp();
-  appendBedNeeds(2, missionpage::missionno, needTemplates(), BedDiseaseList2);
+  appendBedNeeds(2, missionState().number, needTemplates(), BedDiseaseList2);
 }

@@ -9,8 +9,7 @@
 #include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
-#include "screens/missionpage.h"
-#include "screens/pause.h"
+#include "mission/mission_state.h"
 #include "stations/chair_steps.h"
 #include "stations/counter.h"
 
@@ -34,7 +33,7 @@ void ChairMechanics::setUp() {
 EntityRef ChairMechanics::currentPatient() const { return *f_.free ? EntityRef{} : *f_.patient; }
 
 void ChairMechanics::tapHandling() {
-  if (pause::_pause || *f_.tapLock || !game().pointerDown()) return;
+  if (missionState().paused || *f_.tapLock || !game().pointerDown()) return;
   game().pick(*f_.hit);
   if (!*f_.hit || f_.hit->name != rules_.entityName) return;
   GamePlay& gp = GamePlay::instance();
@@ -64,7 +63,7 @@ void ChairMechanics::tapHandling() {
 
 bool ChairMechanics::seats(const Move& m) { return m.moveState == 0 && !m.sickForBed; }
 
-bool ChairMechanics::takes(const Move& m) const { return !pause::_pause && !*f_.tapLock && *f_.free && seats(m); }
+bool ChairMechanics::takes(const Move& m) const { return !missionState().paused && !*f_.tapLock && *f_.free && seats(m); }
 
 void ChairMechanics::walkIn(const ChairLeg& leg) { chain::walk(*this, *f_.patient, leg, owner_->entity()); }
 void ChairMechanics::walkOut(const ChairLeg& leg) { chain::walk(*this, leaving_, leg, owner_->entity()); }
@@ -91,7 +90,7 @@ Task ChairMechanics::chooseDisease() {
   co_await wait(1);
   const auto& list = *f_.firstList;
   if (list.empty()) {
-    logInfo(std::string(rules_.entityName) + ": no need list for mission " + std::to_string(missionpage::missionno));
+    logInfo(std::string(rules_.entityName) + ": no need list for mission " + std::to_string(missionState().number));
     co_return;
   }
   EntityRef tmpl = list[static_cast<size_t>(randomRange(0, static_cast<int>(list.size())))];
@@ -174,7 +173,7 @@ void ChairMechanics::CheckTreatmentPoint() {
 void ChairMechanics::choice() {
   nurseEntity().animator->setController("idle pose_0");
   nurse::_IsonTreatment = false;
-  const MissionRow* row = missionRow(missionpage::missionno);
+  const MissionRow* row = missionRow(missionState().number);
   const int oneIn = row ? row->chairSecondNeedOneIn : 0;
   // A patient on its second need leaves after it; of the others, the last of `oneIn` draws stays.
   if (record(*f_.patient).moveState != 2 && oneIn > 0) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 #include "stations/chair_needs.h"
 #include "stations/chair_steps.h"
 
@@ -42,7 +42,7 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
 
   // Appends this mission's first or second need list to `out`.
   void appendNeeds(bool second, std::vector<engine::EntityRef>& out) const {
-    appendChairNeeds(mech_.number(), missionpage::missionno, second,
+    appendChairNeeds(mech_.number(), missionState().number, second,
                      {thermometer, stethascope, bpmachine, bed, bandage, blood, x_ray, injection, medicine, drRoom, ot}, out);
   }
 

@@ -2,7 +2,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
-#include "screens/missionpage.h"
+#include "mission/mission_state.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/bed.h"
@@ -146,7 +146,7 @@ void RoomDoor::doorTimer() {
   const FurtherNeed* further = rules_.further;
   const int drawn = further ? randomRange(1, further->drawEnd) : 1;
   Move& m = record(p);
-  if (further && missionpage::missionno >= further->fromMission && m.moveState == further->forState) {
+  if (further && missionState().number >= further->fromMission && m.moveState == further->forState) {
     if (drawn == 1) {
       m.moveState = 10;
       walkOut(rules_.wayOut[0]);

@@ -2,9 +2,15 @@
 // sprites on them are already drawn, and pages that fail to decode.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -325,15 +331,47 @@ TEST(AtlasLoader, DecodesOnlyTheWantedPagesAheadAndDropsOneNoLongerWanted) {
   EXPECT_TRUE(readyWithin(2)) << "a page let go and still wanted is decoded again";
 }
 
+// Holds a page's decode at its start until the test opens the gate, so that a test acts
+// while the page decodes instead of sleeping in the hope of landing there.
+class DecodeGate {
+ public:
+  engine::sdl::AtlasLoader::DecodeStart hook() {
+    return [this](std::size_t i) {
+      std::unique_lock lock(mutex_);
+      decoding_ = i;
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return open_; });
+    };
+  }
+  // Whether page i started to decode (it is held there) within a generous while.
+  bool waitForDecoding(std::size_t i) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return decoding_ == i; });
+  }
+  void open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::size_t> decoding_;
+  bool open_ = false;
+};
+
 TEST(AtlasLoader, APageWantedNoMoreWhileItDecodesDoesNotHoldUpTheRest) {
   sdltest::useDummyDrivers();
   sdltest::TempDir dir;
-  std::vector<std::string> paths = threePages(dir);
-  writePng(paths[0], 2048, 2048, 0xFF336699);  // long enough to decode that the wish changes meanwhile
-  engine::sdl::AtlasLoader loader(paths);
+  DecodeGate gate;
+  engine::sdl::AtlasLoader loader(threePages(dir), gate.hook());
   loader.want({true, false, false});
-  SDL_Delay(2);
+  EXPECT_TRUE(gate.waitForDecoding(0));
   loader.want({false, true, false});
+  gate.open();
   bool ready = false;
   for (int k = 0; k < 400 && !ready; ++k, SDL_Delay(5)) ready = loader.ready(1);
   EXPECT_TRUE(ready) << "page 1 waits behind page 0, which nobody wants";
@@ -344,14 +382,22 @@ TEST(AtlasLoader, APageAskedForWhileItDecodesNoLongerWantedIsHandedOver) {
   sdltest::useDummyDrivers();
   sdltest::TempDir dir;
   std::vector<std::string> paths = threePages(dir);
-  writePng(paths[0], 2048, 2048, 0xFF336699);  // long enough to decode that it is asked for meanwhile
-  engine::sdl::AtlasLoader loader(paths);
+  writePng(paths[0], 2048, 2048, 0xFF336699);  // a size of its own, to know the page handed over
+  DecodeGate gate;
+  engine::sdl::AtlasLoader loader(paths, gate.hook());
   loader.want({true, false, false});
-  SDL_Delay(2);
+  EXPECT_TRUE(gate.waitForDecoding(0));
   loader.want({false, false, false});  // a scene change while it decodes...
   // ...and the new scene draws it all the same: the taker used to wait for ever, the page
-  // dropped when done.
+  // dropped when done. The decode goes on once the taker waits.
+  std::atomic<bool> taken = false;
+  std::thread opener([&] {
+    while (!loader.awaited(0) && !taken) SDL_Delay(1);
+    gate.open();
+  });
   engine::sdl::AtlasLoader::Decoded d = loader.take(0);
+  taken = true;
+  opener.join();
   ASSERT_NE(d.surface, nullptr) << d.error;
   EXPECT_EQ(d.surface->w, 2048);
   loader.giveBack(d.surface);

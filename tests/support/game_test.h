@@ -40,6 +40,7 @@ class GameTest : public ::testing::Test {
     o.adverts = adverts_;
     o.advertsFill = advertsFill_;
     o.advertSettings = advertSettings_;
+    o.firstFrame = firstFrame_;
     session_ = std::make_unique<Session>(o);
     EXPECT_TRUE(session_->ok()) << session_->error();
     return *session_;
@@ -51,6 +52,8 @@ class GameTest : public ::testing::Test {
     return start(name, mission, seed);
   }
   Session& session() { return *session_; }
+  // The frame number the runs that start() starts from now on begin at.
+  void startAtFrame(long long frame) { firstFrame_ = frame; }
   // The advert SDKs, fill and settings file of the runs that start() starts from now on
   // (by default the desktop stand-in that never fills, with the data folder's settings).
   void useAdverts(engine::AdvertNetworks* networks, bool fill = false, std::string settingsFile = "") {
@@ -97,5 +100,6 @@ class GameTest : public ::testing::Test {
   engine::AdvertNetworks* adverts_ = nullptr;
   bool advertsFill_ = false;
   std::string advertSettings_;
+  long long firstFrame_ = 0;
   std::unique_ptr<Session> session_;
 };

@@ -13,7 +13,8 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), scene_(std::make_unique<Scene>("")) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), scene_(std::make_unique<Scene>("")), frame_(config_.firstFrame) {
   currentEngine = this;
   random_.seed(config_.seed);
   prefs_.open(config_.prefsDir);

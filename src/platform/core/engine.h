@@ -40,6 +40,9 @@ struct EngineConfig {
   AdvertNetworks* adverts = nullptr;
   bool advertsFill = false;
   std::string advertSettings;  // empty: <dataDir>/settings/adverts.json
+  // The first frame's number: a test of a day-long run's end starts near it instead of
+  // playing the day.
+  long long firstFrame = 0;
 };
 
 struct PickHit {
@@ -181,7 +184,7 @@ class Engine {
   SceneCatalogue catalogue_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingScene_;
-  long long frame_ = 0;
+  long long frame_;
   bool pointerDown_ = false, backDown_ = false;
   bool uiTookTap_ = false;  // this frame's tap hit a UI collider
   long long lastTapFrame_ = -kSceneChangeTapFrames;  // none yet: the first scene drops nothing

@@ -32,8 +32,8 @@ bool pageSize(const std::string& path, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
-AtlasLoader::AtlasLoader(std::vector<std::string> paths)
-    : paths_(std::move(paths)), slots_(paths_.size()), background_(paths_.size(), false), wanted_(paths_.size()) {
+AtlasLoader::AtlasLoader(std::vector<std::string> paths, DecodeStart onDecodeStart)
+    : paths_(std::move(paths)), onDecodeStart_(std::move(onDecodeStart)), slots_(paths_.size()), background_(paths_.size(), false), wanted_(paths_.size()) {
   thread_ = SDL_CreateThread(
       [](void* self) {
         static_cast<AtlasLoader*>(self)->run();
@@ -83,6 +83,7 @@ void AtlasLoader::run() {
     if (stopping_) return;
     slots_[i].state = Slot::Decoding;
     lock.unlock();
+    if (onDecodeStart_) onDecodeStart_(i);
     Decoded d = decode(paths_[i]);
     lock.lock();
     if (!background_[i] && wanted_ != i) {
@@ -154,6 +155,11 @@ void AtlasLoader::giveBack(SDL_Surface* surface) {
 bool AtlasLoader::ready(std::size_t i) {
   std::lock_guard lock(mutex_);
   return i < slots_.size() && slots_[i].state == Slot::Done;
+}
+
+bool AtlasLoader::awaited(std::size_t i) {
+  std::lock_guard lock(mutex_);
+  return wanted_ == i && slots_[i].state != Slot::Done;
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ class AtlasLoader {
     std::string error;               // when there is no surface
   };
 
-  explicit AtlasLoader(std::vector<std::string> paths);
+  // Called on the loader's thread, unlocked, as page i starts to decode: a test holds a
+  // decode there to act while it runs.
+  using DecodeStart = std::function<void(std::size_t i)>;
+  explicit AtlasLoader(std::vector<std::string> paths, DecodeStart onDecodeStart = {});
   ~AtlasLoader();
   AtlasLoader(const AtlasLoader&) = delete;
   AtlasLoader& operator=(const AtlasLoader&) = delete;
@@ -42,6 +46,8 @@ class AtlasLoader {
   void giveBack(SDL_Surface* surface);
   // Page i is decoded and not yet taken.
   bool ready(std::size_t i);
+  // A taker waits in take(i).
+  bool awaited(std::size_t i);
   const std::string& path(std::size_t i) const { return paths_[i]; }
 
  private:
@@ -54,6 +60,7 @@ class AtlasLoader {
   std::size_t nextToDecode() const;  // with the lock held; paths_.size() when none
 
   std::vector<std::string> paths_;
+  DecodeStart onDecodeStart_;
   std::vector<Slot> slots_;
   std::vector<bool> background_;  // decoded without being asked for
   std::size_t wanted_;  // a page a taker waits for, or paths_.size()

@@ -1,0 +1,6 @@
+#include "mission/mission_state.h"
+
+MissionState& missionState() {
+  static MissionState state;
+  return state;
+}
