@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "ads_fixture.h"
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"IdNotText", [](nlohmann::json& j) { j["secondNetworkInterstitialId"] = 12; }, "secondNetworkInterstitialId"},
         BadSettings{"FillAboveOne", [](nlohmann::json& j) { j["desktop"]["fillRate"] = 1.5; }, "fillRate"},
         BadSettings{"NegativeLatency", [](nlohmann::json& j) { j["desktop"]["latencySeconds"] = -1; }, "latencySeconds"},
-        BadSettings{"NoCardTexts", [](nlohmann::json& j) { j["desktop"].erase("card"); }, "\"card\" is missing"}),
+        BadSettings{"NoCardTexts", [](nlohmann::json& j) { j["desktop"].erase("card"); }, "\"card\" is missing"},
+        BadSettings{"EnabledNotYesOrNo", [](nlohmann::json& j) { j["desktop"]["enabled"] = "yes"; }, "\"enabled\" must be true or false"}),
     [](const ::testing::TestParamInfo<BadSettings>& i) { return std::string(i.param.name); });
 
 TEST_F(AdsTest, AFileThatIsNotJsonIsReportedWithoutQuotingIt) {
@@ -114,6 +116,31 @@ TEST_F(AdsTest, WithoutValidSettingsTheGameRunsWithNoAdverts) {
     EXPECT_THAT(log, HasSubstr("no adverts"));
     EXPECT_THAT(networks.calls(), IsEmpty()) << "the SDKs are not used without their settings";
     EXPECT_FALSE(session().engine().advertCard().showing());
+  }
+}
+
+// The desktop has no advert network: its stand-in fills only when a run asks (--adverts) or the
+// settings turn it on for every run.
+TEST_F(AdsTest, TheStandInFillsOnlyWhenARunAsksOrTheSettingsTurnItOn) {
+  struct Case {
+    bool asked;
+    std::optional<bool> enabled;  // none: the field left out
+    bool shows;
+  } cases[] = {{false, std::nullopt, false}, {false, false, false}, {false, true, true}, {true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "asked " << c.asked << ", enabled " << (c.enabled ? (*c.enabled ? "true" : "false") : "absent"));
+    std::string path = writeSettings([&](nlohmann::json& j) {
+      j["desktop"]["fillRate"] = 1;
+      j["desktop"]["latencySeconds"] = 0;
+      if (c.enabled) j["desktop"]["enabled"] = *c.enabled;
+      else j["desktop"].erase("enabled");
+    });
+    useAdverts(nullptr, c.asked, path);
+    startMenu();
+    session().runSeconds(1);
+    manager().showInterstitial();
+    session().runFrames(2);
+    EXPECT_EQ(session().engine().advertCard().showing(), c.shows);
   }
 }
 

@@ -28,9 +28,9 @@ SessionOptions sessionOptions(const Options& o, engine::AudioSink* audio, engine
   so.audio = audio;
   so.device = device;
   so.deviceLanguage = o.deviceLanguage;
-  // A screenshot is of game time, like a headless run: adverts only when asked for, so an
-  // input file reaches the same frame in both. The page has no advert network.
-  so.advertsFill = (o.screenshotFile.empty() && !engine::sdl::kBrowserDrivesFrames) || o.adverts;
+  // The desktop and the page have no advert network: the stand-in fills requests only when
+  // asked for (--adverts, or "enabled" in the adverts settings' desktop section).
+  so.advertsFill = o.adverts;
   return so;
 }
 

@@ -42,7 +42,8 @@ void Engine::setUpAdverts() {
   if (settings) advertSettings_ = std::move(*settings);
   else logInfo(error + "; this run shows no adverts");
   advertCard_.setTexts(advertSettings_.desktopCard);
-  double fill = settings && config_.advertsFill ? advertSettings_.desktopFillRate : 0;
+  const bool standIn = config_.advertsFill || advertSettings_.desktopEnabled;
+  double fill = settings && standIn ? advertSettings_.desktopFillRate : 0;
   desktopAdverts_ = std::make_unique<DesktopAdverts>(advertCard_, fill, advertSettings_.desktopLatencySeconds, config_.seed ^ 0x5eed0adu);
   adverts_ = settings && config_.adverts ? config_.adverts : desktopAdverts_.get();
   adverts_->connect(advertEvents_);

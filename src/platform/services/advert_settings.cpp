@@ -56,7 +56,7 @@ class FieldParser : public nlohmann::detail::json_sax_dom_parser<Json> {
   // identifier where a name should be.
   std::string fault() const {
     static const std::set<std::string> kFields = {"comment", "firstNetworkInterstitialId", "secondNetworkInterstitialId",
-                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "desktop", "fillRate",
+                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "desktop", "enabled", "fillRate",
                                                   "latencySeconds", "card", "title", "body", "hint", "countdown"};
     const std::string at = " (fault at byte " + std::to_string(byte_) + ")";
     if (!numberTooLarge_) return "not JSON" + at;
@@ -84,6 +84,14 @@ std::string text(const Json& j, const std::string& name, bool (*form)(const std:
   std::string s = v.get<std::string>();
   if (form && !form(s)) throw Fault{"\"" + name + "\" is not " + formName};
   return s;
+}
+
+// A yes or no that may be left out.
+bool flag(const Json& j, const std::string& name, bool absent) {
+  if (!j.is_object() || !j.contains(name)) return absent;
+  const Json& v = j.at(name);
+  if (!v.is_boolean()) throw Fault{"\"" + name + "\" must be true or false"};
+  return v.get<bool>();
 }
 
 double number(const Json& j, const std::string& name, double lo, double hi, const char* range) {
@@ -124,6 +132,7 @@ std::optional<AdvertSettings> AdvertSettings::read(const std::string& fileText, 
     s.secondNetworkSdkKey = text(j, "secondNetworkSdkKey", sdkKey, "86 letters, digits, \"-\" or \"_\"");
     s.appOpenAdUnitId = text(j, "appOpenAdUnitId", firstNetworkUnit, firstForm);
     const Json& desktop = member(j, "desktop");
+    s.desktopEnabled = flag(desktop, "enabled", false);
     s.desktopFillRate = number(desktop, "fillRate", 0, 1, "from 0 to 1");
     s.desktopLatencySeconds = number(desktop, "latencySeconds", 0, 60, "of seconds from 0 to 60");
     const Json& card = member(desktop, "card");

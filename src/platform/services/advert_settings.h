@@ -19,6 +19,9 @@ struct AdvertSettings {
   std::string secondNetworkInterstitialId;  // 16 lowercase hexadecimal digits
   std::string secondNetworkSdkKey;          // 86 letters, digits, "-" or "_"
   std::string appOpenAdUnitId;              // the form of the first network's ids
+  // The stand-in fills requests in every run, as --adverts asks for one run; else a build with
+  // no advert network (the desktop, the page) gets none, and never waits for one.
+  bool desktopEnabled = false;
   double desktopFillRate = 0;               // share of desktop requests that fill, 0 to 1
   double desktopLatencySeconds = 0;         // how long a desktop request takes
   AdvertCardTexts desktopCard;
