@@ -75,14 +75,7 @@ void writeTestAssets(const sdltest::TempDir& dir) {
   })";
 }
 
-DrawSprite sprite(const char* name, float x, float y, Space space = Space::World) {
-  DrawSprite s;
-  s.sprite = name;
-  s.x = x;
-  s.y = y;
-  s.space = space;
-  return s;
-}
+using sdltest::sprite;
 
 struct Probe {
   int x, y;

@@ -35,14 +35,7 @@ void writeAssets(const sdltest::TempDir& dir) {
   })";
 }
 
-DrawSprite sprite(const char* name, float x, float y, Space space) {
-  DrawSprite s;
-  s.sprite = name;
-  s.x = x;
-  s.y = y;
-  s.space = space;
-  return s;
-}
+using sdltest::sprite;
 
 // A room with one patient and a lamp, a HUD label and a button.
 RenderList room() {
