@@ -33,7 +33,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using engine::DrawLight;
-using engine::DrawSprite;
 using engine::DrawText;
 using engine::RenderList;
 using engine::Rgba;
