@@ -200,6 +200,8 @@ int main(int argc, char** argv) {
 
   const auto [lo, hi] = std::minmax_element(rates.begin(), rates.end());
   const double med = median(rates);
+  // A figure of a debug or RelWithDebInfo build is not the speed a player gets.
+  std::printf("%s build\n", MISSION_BENCH_BUILD_TYPE);
   std::printf("mission %d, seed %u: %lld frames in play (%.1f s of game time), %d rounds\n", o.mission, o.seed,
               played, double(played) / 60, o.rounds);
   std::printf("simulation: median %.0f frames/s (%.0f x real time), spread %.0f..%.0f (%.1f %%)\n", med,

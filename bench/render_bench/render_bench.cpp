@@ -1,13 +1,15 @@
-// render_bench [--mission N] [--frames F] [--rounds R] [--seed K]
+// render_bench [--mission N] [--frames F] [--rounds R] [--seed K] [--size WxH]
 //
 // The cost of a drawn frame of the game as shipped: a busy mission played by the autoplayer
 // in a real window on the default renderer with vsync off, timed from building the render
 // list to the presented (and finished) picture. In the same window, in the same run, two
 // bare SDL loops are timed for comparison: 120 alpha-blended 128 px sprites, and straight
 // texture copies of the game's own list (every sprite blended, as a hand-written loop would
-// draw it). Rounds interleave the three; each prints the process's CPU time per frame
-// (the renderer's own threads included), median and spread over the rounds. Figures only:
-// no pass or fail. Run it under a display, e.g.
+// draw it). These share the game's process and its SDL settings (linear filtering); the
+// goal's yardstick is the plain bare program, startup_bare_sprites, run in each round as a
+// process of its own with SDL's defaults. Rounds interleave the four; each prints the CPU
+// time per frame of its process (the renderer's own threads included), median and spread
+// over the rounds. Figures only: no pass or fail. Run it under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench/render_bench
 #include <SDL.h>
 #include <SDL_image.h>
@@ -221,23 +223,38 @@ Stats stats(std::vector<double> v) {
   return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
 }
 
+// The plain bare program's CPU milliseconds per frame for `frames` frames, vsync off, in a
+// window of `size`; -1 (with a message) if it did not run.
+double plainBareProgram(int frames, const std::string& size) {
+  const std::string command = std::string(RENDER_BENCH_BARE_SPRITES) + " --no-vsync --frames " + std::to_string(frames) + " --size " + size;
+  FILE* out = popen(command.c_str(), "r");
+  double ms = -1;
+  if (!out || std::fscanf(out, "%lf", &ms) != 1) ms = -1;
+  if (out && pclose(out) != 0) ms = -1;
+  if (ms < 0) std::fprintf(stderr, "render_bench: %s gave no figure\n", command.c_str());
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int mission = 60, frames = 240, rounds = 5;
   uint32_t seed = 1;
+  std::string size = "1280x720";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--mission") mission = std::atoi(argv[i + 1]);
     if (a == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
     if (a == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
     if (a == "--seed") seed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
+    if (a == "--size") size = argv[i + 1];
   }
   engine::setVerboseLog(false);
   engine::sdl::WindowOptions wo;
   wo.title = "render bench";
   wo.vsync = false;
   wo.resizable = false;
+  std::sscanf(size.c_str(), "%dx%d", &wo.width, &wo.height);
   std::string error;
   auto backend = engine::sdl::Backend::create(wo, error);
   if (!backend) {
@@ -281,7 +298,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::RenderList list;
-  std::vector<double> game, bare120, bareOwn, listPixels;
+  std::vector<double> game, bare120, bareOwn, plain, listPixels;
   std::size_t listCopies = 0;
   for (int r = 0; r < rounds; ++r) {
     // The game: a logic frame (not timed), then the drawn frame.
@@ -310,11 +327,14 @@ int main(int argc, char** argv) {
       }
       (loop == &ownList ? bareOwn : bare120).push_back((processCpuSeconds() - t0) * 1000 / frames);
     }
+    const double plainMs = plainBareProgram(frames, size);
+    if (plainMs < 0) return 1;
+    plain.push_back(plainMs);
   }
 
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  const Stats g = stats(game), b120 = stats(bare120), own = stats(bareOwn), px = stats(listPixels);
+  const Stats g = stats(game), b120 = stats(bare120), own = stats(bareOwn), bare = stats(plain), px = stats(listPixels);
   std::printf("render_bench: mission %d after 2 s, %s renderer (%s), %dx%d, vsync off, %d frames x %d rounds\n", mission,
               info.name, SDL_GetCurrentVideoDriver(), w, h, frames, rounds);
   std::printf("  CPU per frame, process (renderer threads included): median [min..max] over rounds\n");
@@ -323,7 +343,9 @@ int main(int argc, char** argv) {
               own.median, own.lo, own.hi, listCopies, px.median / (double(w) * h));
   std::printf("  bare loop, 120 blended 128 px sprites:   %7.3f ms [%.3f..%.3f]  (%.2f pictures of pixels)\n", b120.median,
               b120.lo, b120.hi, sprites120.pixels() / (double(w) * h));
-  std::printf("  ratio to the own-list loop: %.2f   ratio to the 120-sprite loop: %.2f\n", g.median / own.median,
-              g.median / b120.median);
+  std::printf("  the plain bare program, 120 sprites:     %7.3f ms [%.3f..%.3f]  (startup_bare_sprites, its own process)\n",
+              bare.median, bare.lo, bare.hi);
+  std::printf("  ratio to the own-list loop: %.2f   to the 120-sprite loop: %.2f   to the plain bare program: %.2f\n",
+              g.median / own.median, g.median / b120.median, g.median / bare.median);
   return 0;
 }

@@ -16,4 +16,6 @@ class BareDrawing {
 };
 
 // Runs the program named `name` (for its messages) with the command line's --seconds S.
+// With --frames N (and --no-vsync, --size WxH) it instead times N frames and prints the
+// process's CPU milliseconds per frame: render_bench's plain yardstick, in a process of its own.
 int runBareProgram(const char* name, int argc, char** argv, BareDrawing& drawing);

@@ -4,6 +4,8 @@
 // While a full-screen advert covers the game, the game stands still as it does in the
 // background, but no pause or resume hook hears of it: the advert takes the taps and the
 // back key, its own clock runs on real time, and the game is owed nothing for the wait.
+#include <algorithm>
+
 #include "app/session.h"
 
 class WindowPacing {
@@ -17,6 +19,8 @@ class WindowPacing {
   // `lastFrame` (-1: no end), for about a display frame's time, so the picture keeps up.
   // An advert card is closed at once, as in a headless run.
   int race(Session& session, const engine::InputBatch& seen, long long lastFrame);
+  // How long until real time owes the next logic frame.
+  double secondsToNextStep() const { return std::max(0.0, engine::kFrameSeconds - owed_); }
   // After time in the background: nothing is owed for it.
   void forgetOwed() { owed_ = 0; }
 

@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -82,7 +84,11 @@ bool WindowLoop::frame() {
   else
     pacing.displayFrame(*session, batch, real);
   session->engine().buildRenderList(list);
-  backend->render(list);
+  if (!backend->renderIfChanged(list) && !race && !engine::sdl::kBrowserDrivesFrames) {
+    // Nothing to present, so no vsync to wait on: the loop sleeps until the next logic
+    // step is due or the player does something.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(pacing.secondsToNextStep() * 1000))));
+  }
   if (!firstPresented) {
     firstPresented = true;
     engine::logDebug("first frame presented after " +

@@ -20,4 +20,14 @@ inline std::unique_ptr<engine::sdl::Backend> offscreenBackend(int w, int h) {
   return b;
 }
 
+// A sprite of a render list, by its name, centred on (x, y).
+inline engine::DrawSprite sprite(const char* name, float x, float y, engine::Space space = engine::Space::World) {
+  engine::DrawSprite s;
+  s.sprite = name;
+  s.x = x;
+  s.y = y;
+  s.space = space;
+  return s;
+}
+
 }  // namespace sdltest

@@ -33,7 +33,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using engine::DrawLight;
-using engine::DrawSprite;
 using engine::DrawText;
 using engine::RenderList;
 using engine::Rgba;
@@ -46,6 +45,8 @@ constexpr Rgb kGrey{128, 128, 128};
 // A 600 x 200 atlas: "red" 200 x 200, "split" green on the left and blue on the right,
 // "white". At 100 px per unit each is 2 x 2 world units: 96 x 96 pixels at 720p. "opaque
 // blue" is split's right half, marked as art without a see-through pixel: 48 x 96 pixels.
+// "veil" is the white square marked as half-transparent black throughout: what is drawn
+// is that colour, not the texture.
 void writeTestAssets(const sdltest::TempDir& dir) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 600, 200, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(s, nullptr);
@@ -66,20 +67,14 @@ void writeTestAssets(const sdltest::TempDir& dir) {
       "split": {"atlas": 0, "x": 200, "y": 0, "w": 200, "h": 200},
       "white": {"atlas": 0, "x": 400, "y": 0, "w": 200, "h": 200},
       "opaque blue": {"atlas": 0, "x": 300, "y": 0, "w": 100, "h": 200, "opaque": true},
+      "veil": {"atlas": 0, "x": 400, "y": 0, "w": 200, "h": 200, "solid": [0, 0, 0, 128]},
       "animations/patient_walk_side#3": {"atlas": 0, "x": 0, "y": 0, "w": 200, "h": 200}
     },
     "animations": {}
   })";
 }
 
-DrawSprite sprite(const char* name, float x, float y, Space space = Space::World) {
-  DrawSprite s;
-  s.sprite = name;
-  s.x = x;
-  s.y = y;
-  s.space = space;
-  return s;
-}
+using sdltest::sprite;
 
 struct Probe {
   int x, y;
@@ -328,6 +323,24 @@ TEST_F(Render, OpaqueArtHidesOnlyWhatItCovers) {
          l.worldSprites.back().scaleY = 10;
        },
        {{1280, 540, kBlue}, {30, 540, kBlue}, {10, 540, kBlack}, {2550, 540, kBlack}}},
+  };
+  for (const Case& c : cases) expectPicture(c);
+}
+
+TEST_F(Render, ArtOfOneColourIsDrawnAsThatColourTintedAndCut) {
+  auto withVeil = [](RenderList& l, Rgba tint, engine::ClipRect clip) {
+    l.clearColor = Rgba{1, 0, 0, 1};
+    l.uiSprites.push_back(sprite("veil", 0, 0, Space::Ui));
+    l.uiSprites.back().scaleX = 14;
+    l.uiSprites.back().scaleY = 8;
+    l.uiSprites.back().color = tint;
+    l.uiSprites.back().clip = clip;
+  };
+  const Case cases[] = {
+      {"over the whole picture", 1280, 720, [&](RenderList& l) { withVeil(l, {}, {}); }, {{640, 360, {127, 0, 0}}, {2, 2, {127, 0, 0}}}},
+      {"tinted half away", 1280, 720, [&](RenderList& l) { withVeil(l, {1, 1, 1, 0.5f}, {}); }, {{640, 360, {191, 0, 0}}}},
+      {"cut to the left half", 1280, 720, [&](RenderList& l) { withVeil(l, {}, {true, -2, -1, 0, 1}); },
+       {{320, 360, {127, 0, 0}}, {960, 360, kRed}}},
   };
   for (const Case& c : cases) expectPicture(c);
 }

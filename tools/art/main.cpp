@@ -184,6 +184,15 @@ bool opaque(const Image& img) {
   return true;
 }
 
+// Art of one colour throughout (a dimming veil) is drawn as a plain filled rectangle: a
+// stretched texture would cost a texture read a pixel for nothing.
+json solidColour(const Image& img) {
+  for (size_t i = 4; i < img.rgba.size(); ++i)
+    if (img.rgba[i] != img.rgba[i % 4]) return nullptr;
+  if (img.rgba.empty()) return nullptr;
+  return json::array({img.rgba[0], img.rgba[1], img.rgba[2], img.rgba[3]});
+}
+
 void bleedEdges(Image& img, int passes) {
   const int w = img.w, h = img.h;
   std::vector<uint8_t> known(static_cast<size_t>(w) * h);
@@ -537,6 +546,7 @@ int run(const Options& o) {
     sprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", images[i].w}, {"h", images[i].h}};
     if (int ppu = ppuOf(name); ppu != kPixelsPerUnit) sprites[name]["ppu"] = ppu;
     if (opaque(images[i])) sprites[name]["opaque"] = true;
+    if (json solid = solidColour(images[i]); !solid.is_null()) sprites[name]["solid"] = solid;
     rendered[name] = {png, images[i].w, images[i].h};
   }
 
@@ -563,6 +573,7 @@ int run(const Options& o) {
     const double ppu = ppuOf(name) * static_cast<double>(img.w) / images[i].w;
     halfSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
     if (opaque(img)) halfSprites[name]["opaque"] = true;
+    if (json solid = solidColour(img); !solid.is_null()) halfSprites[name]["solid"] = solid;
   }
   json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
                   {"atlases", savePages(halfPacked.pages, o.out, "half", o.padding)},

@@ -8,6 +8,7 @@ namespace engine {
 
 struct Rgba {
   float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
 enum class Space { World, Ui };
@@ -32,6 +33,7 @@ struct DrawSprite {
   Space space = Space::World;
   ClipRect clip;  // UI only
   int layer = 0;  // place in its space's back-to-front order, shared with the texts
+  friend bool operator==(const DrawSprite&, const DrawSprite&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -48,6 +50,7 @@ struct DrawText {
   Space space = Space::Ui;
   ClipRect clip;  // UI only
   int layer = 0;  // a text draws over the sprites of lower layers, under those of higher ones
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 // A soft tinted glow, added over the world.
@@ -56,6 +59,7 @@ struct DrawLight {
   float radius = 3;  // world units
   Rgba color;
   float intensity = 1;
+  friend bool operator==(const DrawLight&, const DrawLight&) = default;
 };
 
 // An outline drawn over everything (the tap areas, when asked to show them).
@@ -63,6 +67,7 @@ struct DrawBox {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // in its space's units
   Rgba color;
   Space space = Space::World;
+  friend bool operator==(const DrawBox&, const DrawBox&) = default;
 };
 
 // Items are already in back-to-front order within each list; the backend draws
@@ -83,6 +88,8 @@ struct RenderList {
   std::vector<DrawBox> boxes;
   std::vector<DrawSprite> overlaySprites;
   std::vector<DrawText> overlayTexts;
+  // Item by item: the same list draws the same picture.
+  friend bool operator==(const RenderList&, const RenderList&) = default;
 };
 
 // What the window saw since the last logic frame. Pointer positions are in virtual

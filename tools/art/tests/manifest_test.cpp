@@ -123,7 +123,20 @@ TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixe
       EXPECT_EQ(h.at(axis).get<int>(), want) << name << " " << axis;
     }
     EXPECT_EQ(h.value("opaque", false), s.value("opaque", false)) << name << ": drawn without blending at one density only";
+    EXPECT_EQ(h.value("solid", json()), s.value("solid", json())) << name << ": drawn as a filled rectangle at one density only";
   }
+}
+
+TEST_F(Manifest, OnlyArtOfOneColourThroughoutIsMarkedToBeDrawnAsAFilledRectangle) {
+  const json& sprites = manifest.at("sprites");
+  // The dimming veil under the pause and result panels: #0b1014 at 72 %, as rasterised
+  // (straight alpha loses a step of each channel on the way).
+  const json veil = sprites.at("ui/black").value("solid", json());
+  ASSERT_TRUE(veil.is_array() && veil.size() == 4) << veil;
+  const int want[] = {0x0b, 0x10, 0x14, 184};
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(veil[c].get<int>(), want[c], 1) << "channel " << c;
+  for (const char* shaded : {"panels/panel_success", "ui/pause_button", "ui/glow"})
+    EXPECT_FALSE(sprites.at(shaded).contains("solid")) << shaded;
 }
 
 std::map<std::string, art::SceneContent> catalogueScenes() {

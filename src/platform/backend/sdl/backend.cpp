@@ -180,6 +180,7 @@ void Backend::freeAtlases() {
 
 bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool inBackground) {
   freeAtlases();
+  shown_.forget();
   const std::string manifestPath = assetsDir + "/manifest.json";
   std::ifstream in(manifestPath);
   if (!in) {
@@ -256,6 +257,12 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
                      s.at("h").get<int>()},
                     s.value("ppu", ppu), s.value("opaque", false)};
       if (!(sprite.pixelsPerUnit > 0)) return fail(where + "ppu must be positive");
+      if (auto solid = s.find("solid"); solid != s.end()) {
+        if (!solid->is_array() || solid->size() != 4 || !std::all_of(solid->begin(), solid->end(), [&](const auto& v) { return whole(v, 255); }))
+          return fail(where + "solid is not four channels of 0 to 255");
+        sprite.solid = true;
+        sprite.colour = {(*solid)[0].get<Uint8>(), (*solid)[1].get<Uint8>(), (*solid)[2].get<Uint8>(), (*solid)[3].get<Uint8>()};
+      }
       const SDL_Point size = sizes[sprite.atlas];
       const SDL_Rect& r = sprite.rect;
       const long long right = static_cast<long long>(r.x) + r.w, bottom = static_cast<long long>(r.y) + r.h;
@@ -518,8 +525,7 @@ void Backend::placeAll(const RenderList& list, const Frame& f) {
   for (std::size_t i = 0; i < placed_.size(); ++i) placed_[i].shows = placed_[i].shows && !occlusion_.hidden(i);
 }
 
-void Backend::draw(const RenderList& list) {
-  if (keepPagesOf(list.sceneFile)) sceneDrawStarted_ = SDL_GetPerformanceCounter();
+Backend::Frame Backend::frameFor(const RenderList& list) const {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const PictureLayout layout = fitPicture(static_cast<float>(outW), static_cast<float>(outH), safeInsets_);
@@ -532,6 +538,23 @@ void Backend::draw(const RenderList& list) {
   f.uiCentreY = layout.ui.y - f.box.y + layout.ui.h / 2;
   f.camX = list.cameraX;
   f.camY = list.cameraY;
+  return f;
+}
+
+// A see-through sprite of one colour over the whole picture: what it dims is not worth
+// redrawing for a lamp's flicker.
+bool Backend::veils(const DrawSprite& s, const Frame& f) {
+  Placed p;
+  if (!place(s, f, p) || !p.sprite->solid || p.sprite->opaque) return false;
+  return p.dst.x <= 0 && p.dst.y <= 0 && p.dst.x + p.dst.w >= f.box.w && p.dst.y + p.dst.h >= f.box.h;
+}
+
+void Backend::draw(const RenderList& list) {
+  if (keepPagesOf(list.sceneFile)) sceneDrawStarted_ = SDL_GetPerformanceCounter();
+  waitedForArt_ = false;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const Frame f = frameFor(list);
 
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -612,11 +635,24 @@ void Backend::drawBox(const DrawBox& b, const Frame& f) {
 
 void Backend::drawSprite(const DrawSprite& s, const Placed& p) {
   if (!p.shows) return;
-  SDL_Texture* tex = atlas(p.sprite->atlas);
-  if (!tex) return;
-  modulate(tex, s.color, s.color.a);
   // Opaque art replaces what is under it: no blending, which is cheaper per pixel.
-  SDL_SetTextureBlendMode(tex, p.sprite->opaque && s.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool blend = !(p.sprite->opaque && s.color.a >= 1);
+  if (p.sprite->solid) {
+    // A full-screen dim then costs a blend a pixel, not a filtered texture read as well.
+    const SDL_Color& c = p.sprite->colour;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r / 255.0f * s.color.r), toByte(c.g / 255.0f * s.color.g),
+                           toByte(c.b / 255.0f * s.color.b), toByte(c.a / 255.0f * s.color.a));
+    SDL_RenderFillRectF(renderer_, &p.dst);
+    return;
+  }
+  SDL_Texture* tex = atlas(p.sprite->atlas);
+  if (!tex) {
+    waitedForArt_ = waitedForArt_ || !atlases_[p.sprite->atlas].failed;
+    return;
+  }
+  modulate(tex, s.color, s.color.a);
+  SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (s.scaleX < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (s.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
@@ -722,9 +758,22 @@ void Backend::render(const RenderList& list) {
   draw(list);
   SDL_RenderPresent(renderer_);
   if (sceneDrawStarted_) reportSceneArt(std::exchange(sceneDrawStarted_, 0));
+  if (waitedForArt_)
+    shown_.forget();
+  else
+    shown_.shown(list);
+}
+
+bool Backend::renderIfChanged(RenderList& list) {
+  if (fonts_->awaitedFontArrived()) shown_.forget();
+  const Frame f = frameFor(list);
+  if (!shown_.differs(list, [&](const DrawSprite& s) { return veils(s, f); })) return false;
+  render(list);
+  return true;
 }
 
 bool Backend::renderToPng(const RenderList& list, const std::string& path, std::string& error) {
+  shown_.forget();
   draw(list);
   SDL_RenderSetViewport(renderer_, nullptr);  // read the bars too
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -829,6 +878,8 @@ void Backend::pollEvents(InputBatch& batch) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: batch.quit = true; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED: shown_.forget(); break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true, batch); break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -836,6 +887,8 @@ void Backend::pollEvents(InputBatch& batch) {
           default: break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: shown_.forget(); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (!isMouse(e.button.which) || e.button.button != SDL_BUTTON_LEFT) break;
@@ -872,6 +925,8 @@ void Backend::pollEvents(InputBatch& batch) {
     }
   }
   if (resized) followPictureSize();
+  // A new size, or a window back in front, needs its whole picture again.
+  if (resized || batch.appPaused || batch.appResumed) shown_.forget();
 }
 
 }  // namespace engine::sdl

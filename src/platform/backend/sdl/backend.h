@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/occlusion.h"
 #include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/shown_picture.h"
 #include "platform/core/string_hash.h"
 #include "platform/backend/sdl/text_cache.h"
 
@@ -71,6 +72,11 @@ class Backend {
   // middle of the block for a label of several '\n'-separated lines); its x is the left
   // end, centre or right end as aligned.
   void render(const RenderList& list);
+  // As render, unless the picture on screen is the one `list` would draw and nothing
+  // asked for a repaint (an exposed or resized window, art or fonts that came since): then
+  // nothing is drawn or presented, and false is returned. Under a full-screen veil that
+  // stood in the last picture too, the world of the last picture is kept (see ShownPicture).
+  bool renderIfChanged(RenderList& list);
   bool renderToPng(const RenderList& list, const std::string& path, std::string& error);
 
   AudioSink& audio();
@@ -88,7 +94,10 @@ class Backend {
 
   // What of the output a phone's notch and rounded corners leave clear, in output pixels
   // (none unless told): the UI keeps inside it, the world fills behind.
-  void setSafeInsets(const SafeInsets& insets) { safeInsets_ = insets; }
+  void setSafeInsets(const SafeInsets& insets) {
+    safeInsets_ = insets;
+    shown_.forget();
+  }
   // Where the world's picture lies on the UI's virtual grid for the output as it is now:
   // the engine maps taps to the world through it.
   WorldOnGrid worldOnGrid() const;
@@ -106,6 +115,8 @@ class Backend {
     SDL_Rect rect;
     float pixelsPerUnit;  // the atlas's, unless the sprite gives its own
     bool opaque;          // no see-through pixel: drawn without blending
+    bool solid = false;   // one colour throughout: drawn as a filled rectangle
+    SDL_Color colour{};   // that colour
   };
   struct Frame {  // the picture's placement for the frame being drawn
     Letterbox box;      // the whole picture; positions below are from its top-left
@@ -126,6 +137,8 @@ class Backend {
   };
 
   Backend() = default;
+  Frame frameFor(const RenderList& list) const;
+  bool veils(const DrawSprite& s, const Frame& f);
   void draw(const RenderList& list);
   bool place(const DrawSprite& s, const Frame& f, Placed& out);
   bool place(const DrawLight& l, const Frame& f, Placed& out);
@@ -184,6 +197,8 @@ class Backend {
   bool paused_ = false;
   std::optional<SDL_FingerID> heldFinger_;  // the finger that plays, while it is down
   SafeInsets safeInsets_;
+  ShownPicture shown_;
+  bool waitedForArt_ = false;  // the last picture left out a sprite whose page had not come
 };
 
 }  // namespace engine::sdl
