@@ -6,6 +6,7 @@
 #include "ads/advert_card_texts.h"
 #include "app/quit_signals.h"
 #include "app/script_types.h"
+#include "menu/sound_setting.h"
 #include "mission/GamePlay.h"
 #include "mission/mission_state.h"
 #include "mission/mission_table.h"
@@ -42,6 +43,8 @@ Session::Session(const SessionOptions& o) {
   // start, but the splash has none, and an advert card can open over it.
   if (const std::string stored = prefs().getString("Language"); localisation().knows(stored))
     localisation().setCurrentLanguage(stored);
+  // The sound effects' switch holds from the first frame on, in every scene, like the music.
+  followSoundSetting();
   // Room for the taps of a busy stretch: the first one mid-mission then allocates nothing.
   constexpr size_t kTapRoom = 16;
   batch_.taps.reserve(kTapRoom);

@@ -5,6 +5,7 @@
 #include "menu/LanguageController.h"
 #include "menu/MenuScript.h"
 #include "menu/ShareToast.h"
+#include "menu/SoundButton.h"
 #include "menu/SoundController.h"
 #include "menu/musicManager.h"
 #include "menu/setting.h"
@@ -18,6 +19,7 @@ void registerMenuScripts() {
   r.add<MenuScript>();
   r.add<setting>();
   r.add<soundmanager>();
+  r.add<SoundButton>();
   r.add<musicManager>();
   r.add<SoundController>();
   r.add<ShareToast>();

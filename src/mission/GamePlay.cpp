@@ -3,6 +3,7 @@
 #include "mission/Move.h"
 #include "mission/Waitchair.h"
 #include "mission/clock_text.h"
+#include "mission/mission_best.h"
 #include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "mission/mission_state.h"
@@ -160,8 +161,10 @@ void GamePlay::LevelConditionCheck() {
     startSequence(levelfail());
     return;
   }
+  Prefs::Batch oneWrite(prefs());  // the unlock and the best result are saved together
   startSequence(levelComplete());
   StarSave();
+  saveMissionBest(missionState().number, starvalue, sickScore);
 }
 
 void GamePlay::targetShow() {

@@ -115,6 +115,9 @@ class Engine {
   Prefs& prefs() { return prefs_; }
   Localisation& localisation() { return localisation_; }
   AudioSink& audio() { return *audio_; }
+  // While on, no effect source plays (the player's sound setting); music is apart.
+  void setEffectsMuted(bool muted) { effectsMuted_ = muted; }
+  bool effectsMuted() const { return effectsMuted_; }
   Device& device() { return *device_; }
   // The name of the device's language ("German"), or the one the run was given instead.
   std::string deviceLanguage() const { return config_.deviceLanguage.empty() ? device_->language() : config_.deviceLanguage; }
@@ -199,6 +202,7 @@ class Engine {
   bool quitRequested_ = false;
   SilentAudio silent_;
   AudioSink* audio_;
+  bool effectsMuted_ = false;
   LoggingDevice loggingDevice_;
   Device* device_;
   Settings settings_;

@@ -68,12 +68,13 @@ Json dumpEntityName(EntityRef e) {
 
 void AudioSource::play() {
   if (clip.empty()) return;
-  AudioSink& sink = Engine::current().audio();
+  Engine& engine = Engine::current();
+  AudioSink& sink = engine.audio();
   if (music) {
     sink.setMusicMuted(mute);
     sink.playMusic(clip, volume, loop);
     playing = true;
-  } else if (!mute) {
+  } else if (!mute && !engine.effectsMuted()) {
     sink.playEffect(clip, volume);
   }
 }
