@@ -765,7 +765,11 @@ void Backend::render(const RenderList& list) {
 }
 
 bool Backend::renderIfChanged(RenderList& list) {
-  if (fonts_->awaitedFontArrived()) shown_.forget();
+  // The arrival is told once: the labels drawn meanwhile go here, and the picture is drawn anew.
+  if (fonts_->awaitedFontArrived()) {
+    text_->clear();
+    shown_.forget();
+  }
   const Frame f = frameFor(list);
   if (!shown_.differs(list, [&](const DrawSprite& s) { return veils(s, f); })) return false;
   render(list);
