@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (settings->firstNetworkInterstitialId != j.at("firstNetworkInterstitialId") ||
       settings->secondNetworkInterstitialId != j.at("secondNetworkInterstitialId") ||
       settings->secondNetworkSdkKey != j.at("secondNetworkSdkKey") || settings->appOpenAdUnitId != j.at("appOpenAdUnitId") ||
+      settings->rewardedAdUnitId != j.at("rewardedAdUnitId") ||
       settings->desktopCard.title != card.at("title") || settings->desktopCard.body != card.at("body") ||
       settings->desktopCard.hint != card.at("hint") || settings->desktopCard.countdown != card.at("countdown"))
     fuzz::fail("a taken value is not the file's");

@@ -107,6 +107,54 @@ TEST_F(DesktopCard, OnlyOneAdvertShowsAtATime) {
   EXPECT_TRUE(card().showing());
 }
 
+TEST_F(DesktopCard, ARewardedAdvertEarnsItsRewardOnlyByRunningItsFullTime) {
+  struct Case {
+    const char* what;
+    bool tapped;
+    bool earned;
+  } cases[] = {{"watched to the end", false, true}, {"tapped away", true, false}};
+  engine::RewardedAdverts& rewarded = engine::adverts().rewarded();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool earned = false, closed = false;
+    rewarded.events.earnedReward = [&] { earned = true; };
+    rewarded.events.closed = [&] { closed = true; };
+    rewarded.load("unit");
+    session().runFrames(2);
+    ASSERT_TRUE(rewarded.isLoaded());
+    rewarded.show();
+    ASSERT_TRUE(card().showing());
+    EXPECT_FALSE(rewarded.isLoaded()) << "shown once";
+    const std::vector<engine::DrawText> lines = cardLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].text, shippedText("en", "advert rewarded body"));
+    EXPECT_EQ(lines[2].text, shippedText("en", "advert rewarded hint"));
+    if (c.tapped)
+      pacing.displayFrame(session(), tapBatch(), 0.1);
+    else
+      session().runSeconds(5.1);
+    EXPECT_FALSE(card().showing());
+    deliver();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(earned, c.earned);
+  }
+  rewarded.events = {};
+}
+
+TEST_F(DesktopCard, ARewardedAdvertWaitsForNoOtherCard) {
+  engine::RewardedAdverts& rewarded = engine::adverts().rewarded();
+  rewarded.load("unit");
+  session().runFrames(2);
+  showCard();
+  rewarded.show();  // refused while the interstitial's card shows
+  EXPECT_TRUE(rewarded.isLoaded()) << "kept for a later show";
+  card().close();
+  deliver();
+  rewarded.show();
+  EXPECT_TRUE(card().showing());
+  EXPECT_FALSE(rewarded.isLoaded());
+}
+
 TEST_F(DesktopCard, ItSpeaksTheLanguagePickedOnThePanelBeforeItShows) {
   struct Case {
     const char* button;

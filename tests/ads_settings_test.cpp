@@ -39,7 +39,7 @@ TEST_P(AdvertSettingsFaults, NameTheFileAndTheFieldButNotItsValue) {
   EXPECT_FALSE(engine::AdvertSettings::load(path, error));
   EXPECT_THAT(error, HasSubstr(path));
   EXPECT_THAT(error, HasSubstr(c.fault));
-  for (const char* secret : {"firstNetworkInterstitialId", "secondNetworkInterstitialId", "secondNetworkSdkKey", "appOpenAdUnitId"})
+  for (const char* secret : {"firstNetworkInterstitialId", "secondNetworkInterstitialId", "secondNetworkSdkKey", "appOpenAdUnitId", "rewardedAdUnitId"})
     if (written.contains(secret) && written[secret].is_string() && written[secret].get<std::string>().size() > 3) {
       EXPECT_THAT(error, Not(HasSubstr(written[secret].get<std::string>())));
     }
@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"KeyOneShort", [](nlohmann::json& j) { j["secondNetworkSdkKey"] = std::string(85, 'k'); }, "secondNetworkSdkKey"},
         BadSettings{"KeyWithADot", [](nlohmann::json& j) { j["secondNetworkSdkKey"] = std::string(85, 'k') + "."; }, "secondNetworkSdkKey"},
         BadSettings{"AppOpenIdMissing", [](nlohmann::json& j) { j.erase("appOpenAdUnitId"); }, "\"appOpenAdUnitId\" is missing"},
+        BadSettings{"RewardedIdOfTheSecondNetworksForm", [](nlohmann::json& j) { j["rewardedAdUnitId"] = "0123456789abcdef"; }, "rewardedAdUnitId"},
         BadSettings{"IdNotText", [](nlohmann::json& j) { j["secondNetworkInterstitialId"] = 12; }, "secondNetworkInterstitialId"},
         BadSettings{"FillAboveOne", [](nlohmann::json& j) { j["desktop"]["fillRate"] = 1.5; }, "fillRate"},
         BadSettings{"NegativeLatency", [](nlohmann::json& j) { j["desktop"]["latencySeconds"] = -1; }, "latencySeconds"},

@@ -48,18 +48,6 @@ TEST_F(ResultPanels, EverySecondFailureWritesItsLogLine) {
   }
 }
 
-TEST_F(ResultPanels, WatchVideoLeavesTheExtraTimeFlagAndReloadsWithTheOrdinaryTime) {
-  startMission(26);
-  float ordinary = controller().levelTime;
-  lose();
-  tap("WatchVedio");
-  session().frame();
-  EXPECT_FALSE(GamePlay::forIncTime);
-  EXPECT_EQ(session().engine().activeSceneName(), "26");
-  EXPECT_EQ(missionpage::missionno, 26);
-  EXPECT_NEAR(controller().levelTime, ordinary, 1.5 / 60) << "the ordinary time, one frame run";
-}
-
 TEST_F(ResultPanels, LeavingBeforeTheStarsComeOnLoadsAtOnce) {
   startMission(4);
   win();  // the panel is in, a player can press it; the last stars are still to come

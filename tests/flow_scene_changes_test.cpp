@@ -31,7 +31,6 @@ TEST_F(SceneChanges, EveryWayOutOfAMissionScene) {
       {"success, home", Before::Won, "Home", "menu", false, true},
       {"failure, retry", Before::Lost, "retry", "04", false, true},
       {"failure, map", Before::Lost, "levelpage", "missionScene 1", false, false},
-      {"failure, watch video", Before::Lost, "WatchVedio", "04", false, false},
       // The menu leaves the flag as the ended mission set it; the map clears it.
       {"failure, home", Before::Lost, "GotoHome", "menu", true, true},
   };

@@ -39,7 +39,10 @@ row "success, home" '"scene":"menu"' 66 '65 tap Home\n' "${shot[@]}" --autoplay
 row "failure, retry" "$again" 104.5 '103 tap retry\n' "${shot[@]}"
 row "failure, map" '"scene":"missionScene 1"' 105 '103 tap levelpage\n' "${shot[@]}"
 row "failure, home" '"scene":"menu"' 105 '103 tap GotoHome\n' "${shot[@]}"
-row "failure, watch video" "$again" 104.5 '103 tap WatchVedio\n' "${shot[@]}"
+# With no advert network the offer is not made; with the stand-in's, its card runs its five
+# seconds and the mission starts again.
+row "failure, no video offered" '"ended":"failure"' 104.5 '103 tap WatchVedio\n' "${shot[@]}"
+row "failure, watch video" "$again" 109.5 '103 tap WatchVedio\n' "${shot[@]}" --adverts
 # The last row ends in a mission scene: its picture shows the room.
 "$check" "$work/shot.png" > /dev/null || { echo "FAIL the last window picture is blank"; fail=1; }
 exit $fail

@@ -32,7 +32,8 @@ TEST_F(MissionController, SetUpAppliesTheMissionTable) {
   } cases[] = {
       {2, false, 220, 5, 80, false},
       {26, false, 720, 11, 140, false},
-      {26, true, 720, 11, 130, false},  // the extra-time value is less here, and used all the same
+      {26, true, 720, 11, 150, false},  // the table's 130 is less than the offer's 140 + 10: the offer's
+      {47, true, 850, 13, 110, false},   // the table's 110 is more than the offer's 100 + 5, and kept
       {60, true, 1300, 17, 195, false},
       {1, true, 0, 1, 0, true},  // mission 1 neither reads nor clears the flag
   };

@@ -12,6 +12,19 @@ inline constexpr std::string_view kKeyGoToPatient = "Go\u00a0to\u00a0patient";
 inline constexpr std::string_view kKeyMajorProblem = "major problem";
 inline constexpr std::string_view kKeyWellDone = "I\u00a0hope\u00a0you\u00a0understand\u00a0well";
 
+// The room hints' two lines each.
+inline constexpr std::string_view kKeyExaminationHint1 = "examination room hint 1";
+inline constexpr std::string_view kKeyExaminationHint2 = "examination room hint 2";
+inline constexpr std::string_view kKeyLaboratoryHint1 = "laboratory hint 1";
+inline constexpr std::string_view kKeyLaboratoryHint2 = "laboratory hint 2";
+inline constexpr std::string_view kKeyTheatreHint1 = "theatre hint 1";
+inline constexpr std::string_view kKeyTheatreHint2 = "theatre hint 2";
+// The failure panel's note when the extra-time video was closed before its end, and the
+// rewarded advert card's own lines.
+inline constexpr std::string_view kKeyVideoClosedEarly = "video closed early";
+inline constexpr std::string_view kKeyAdvertRewardedBody = "advert rewarded body";
+inline constexpr std::string_view kKeyAdvertRewardedHint = "advert rewarded hint";
+
 // The menu's note once a share went to the clipboard.
 inline constexpr std::string_view kKeyCopied = "copied";
 // The desktop advert card's lines; "{seconds}" in the countdown is the time left.
@@ -20,9 +33,11 @@ inline constexpr std::string_view kKeyAdvertBody = "advert body";
 inline constexpr std::string_view kKeyAdvertHint = "advert hint";
 inline constexpr std::string_view kKeyAdvertCountdown = "advert countdown";
 
-inline constexpr std::array<std::string_view, 19> kTextKeys = {
+inline constexpr std::array<std::string_view, 28> kTextKeys = {
     "ok", "continue", "exit", "do you want to exit", "more app", "Level's", "Pharamacy", "total",
     kKeyWelcome, kKeyTapPatient, kKeyTapEquipment, kKeyGoToPatient, kKeyMajorProblem, kKeyWellDone,
+    kKeyExaminationHint1, kKeyExaminationHint2, kKeyLaboratoryHint1, kKeyLaboratoryHint2, kKeyTheatreHint1, kKeyTheatreHint2,
+    kKeyVideoClosedEarly, kKeyAdvertRewardedBody, kKeyAdvertRewardedHint,
     kKeyCopied, kKeyAdvertTitle, kKeyAdvertBody, kKeyAdvertHint, kKeyAdvertCountdown,
 };
 

@@ -1,5 +1,7 @@
 #include "mission/GamePlay.h"
 
+#include <algorithm>
+
 #include "mission/Move.h"
 #include "mission/Waitchair.h"
 #include "mission/clock_text.h"
@@ -176,7 +178,9 @@ void GamePlay::targetShow() {
   totalpatients->text = std::to_string(Patientsno);
   // The guided first day neither takes nor spends the extra time.
   if (forIncTime && missionState().number != 1) {
-    levelTime = row->levelTimeWithExtra;
+    // The extra-time offer promises the level time and its "+N"; the table's extra-time value
+    // is used only where it gives at least that.
+    levelTime = std::max(row->levelTimeWithExtra, row->levelTime + static_cast<float>(row->offeredSeconds));
     forIncTime = false;
   } else {
     levelTime = row->levelTime;

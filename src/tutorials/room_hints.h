@@ -1,6 +1,7 @@
 #pragma once
 // The hints for the examination room, the laboratory and the theatre: tap a patient, then
-// the room. No rule of the game raises their flags, so in play they stay hidden.
+// the room. Each shows once per player, when a patient first asks for its room.
+#include "menu/text_keys.h"
 #include "platform/platform.h"
 #include "screens/pause.h"
 #include "tutorials/room_hint.h"
@@ -8,6 +9,7 @@
 #define ROOM_HINT_FIELDS                         \
   engine::EntityRef hand, alertBox;              \
   engine::Ref<engine::TextLabel> lebel1, lebel2; \
+  RoomHintWatch watch;                           \
   void start() override { hand->setActive(false); }
 
 class ExaminationRoomtutorials : public engine::ScriptOf<ExaminationRoomtutorials> {
@@ -17,7 +19,10 @@ class ExaminationRoomtutorials : public engine::ScriptOf<ExaminationRoomtutorial
   ROOM_HINT_FIELDS
   static inline bool ExControl1 = false, ExControl2 = false;
   static void resetStatics() { ExControl1 = ExControl2 = false; }
-  void update() override { runRoomHint(*this, ExControl1, ExControl2, {{-444, 286, 0}, "Click on Patient ", "then On Dr. Room"}); }
+  void update() override {
+    watch.update(kExaminationRoomHintRule, hand->activeSelf(), ExControl1, ExControl2);
+    runRoomHint(*this, ExControl1, ExControl2, {{-444, 286, 0}, kKeyExaminationHint1, kKeyExaminationHint2});
+  }
 };
 
 class LabTurorials : public engine::ScriptOf<LabTurorials> {
@@ -28,11 +33,12 @@ class LabTurorials : public engine::ScriptOf<LabTurorials> {
   static inline bool LabControl1 = false, LabControl2 = false;
   static void resetStatics() { LabControl1 = LabControl2 = false; }
   void update() override {
+    watch.update(kLaboratoryHintRule, hand->activeSelf(), LabControl1, LabControl2);
     if (pause::_pause) {
       hand->setActive(false);
       alertBox->setActive(false);
     }
-    runRoomHint(*this, LabControl1, LabControl2, {{320, 269, 0}, "Click on Patient then ", "Lab for Tests"});
+    runRoomHint(*this, LabControl1, LabControl2, {{320, 269, 0}, kKeyLaboratoryHint1, kKeyLaboratoryHint2});
   }
 };
 
@@ -43,7 +49,10 @@ class OTtutorials : public engine::ScriptOf<OTtutorials> {
   ROOM_HINT_FIELDS
   static inline bool OTControl1 = false, OTControl2 = false;
   static void resetStatics() { OTControl1 = OTControl2 = false; }
-  void update() override { runRoomHint(*this, OTControl1, OTControl2, {{-450, 288, 0}, "Click on Patient then", "Operation Theatre"}); }
+  void update() override {
+    watch.update(kTheatreHintRule, hand->activeSelf(), OTControl1, OTControl2);
+    runRoomHint(*this, OTControl1, OTControl2, {{-450, 288, 0}, kKeyTheatreHint1, kKeyTheatreHint2});
+  }
 };
 
 #undef ROOM_HINT_FIELDS

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "menu/text_keys.h"
 #include "screens/offscreen_backend.h"
+#include "tutorials/room_hints.h"
 
 namespace {
 
@@ -21,7 +22,23 @@ struct Screen {
   double seconds;
   const char* inputFile = "";  // under tests/data/input
   bool advertCard = false;     // the desktop advert card opened over it at the end
+  bool rewardedCard = false;   // ... as a rewarded advert's
+  void (*show)(Session&) = nullptr;  // brings up what the screen is about, a frame before the end
+  bool adverts = false;              // the desktop stand-in fills requests
 };
+
+// The labels that only some moment of play brings up.
+void showExaminationRoomHint(Session&) { ExaminationRoomtutorials::ExControl1 = true; }
+void showLaboratoryHint(Session&) { LabTurorials::LabControl1 = true; }
+void showTheatreHint(Session&) { OTtutorials::OTControl1 = true; }
+// The video offer taken, and its card tapped away at once.
+void showVideoNote(Session& s) {
+  s.tap("WatchVedio");
+  s.frame();
+  s.engine().advertCard().close();
+  s.frame();
+  EXPECT_TRUE(s.entity("video note")->label->enabled) << "the note shows";
+}
 
 // A device whose shares all go to the clipboard, as the desktop's do: the menu then shows
 // its toast.
@@ -54,6 +71,7 @@ class LabelFit : public OffscreenBackend {
     o.scene = c.scene;
     o.mission = c.mission;
     o.prefsDir = prefs.path();
+    o.advertsFill = c.adverts;
     ClipboardDevice device;
     o.device = &device;
     Session s(o);
@@ -65,8 +83,13 @@ class LabelFit : public OffscreenBackend {
       s.schedule(*input);
     }
     s.runSeconds(c.seconds);
+    if (c.show) {
+      c.show(s);
+      s.frame();
+    }
+
     if (c.advertCard) {
-      ASSERT_TRUE(s.engine().advertCard().open({}));
+      ASSERT_TRUE(c.rewardedCard ? s.engine().advertCard().openRewarded({}) : s.engine().advertCard().open({}));
     }
     engine::RenderList list;
     s.engine().buildRenderList(list);
@@ -108,6 +131,11 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
       {"the first day's final panel", "", 0, 30.6, "first_day.txt"},
       {"the share toast", "menu", 0, 1.2, "share.txt"},
       {"the advert card", "missionScene 1", 0, 0.5, "", true},
+      {"the rewarded advert card", "missionScene 1", 0, 0.5, "", true, true},
+      {"the examination room's hint", "05", 5, 0.5, "", false, false, showExaminationRoomHint},
+      {"the laboratory's hint", "05", 5, 0.5, "", false, false, showLaboratoryHint},
+      {"the theatre's hint", "05", 5, 0.5, "", false, false, showTheatreHint},
+      {"the failure panel's note of a video closed early", "02", 2, 83, "", false, false, showVideoNote, true},
   };
   for (std::string_view code : kLanguageCodes)
     for (const Screen& c : screens) checkScreen(c, std::string(code));

@@ -36,9 +36,18 @@ DrawText line(const std::string& text, const std::string& language, float y, flo
 }  // namespace
 
 bool AdvertCard::open(std::function<void()> onClosed) {
+  return openAs(false, [done = std::move(onClosed)](bool) {
+    if (done) done();
+  });
+}
+
+bool AdvertCard::openRewarded(std::function<void(bool watchedToTheEnd)> onClosed) { return openAs(true, std::move(onClosed)); }
+
+bool AdvertCard::openAs(bool rewarded, std::function<void(bool watchedToTheEnd)> onClosed) {
   if (showing_) return false;
   if (source_) texts_ = source_();
   showing_ = true;
+  rewarded_ = rewarded;
   shownFor_ = 0;
   onClosed_ = std::move(onClosed);
   return true;
@@ -47,15 +56,17 @@ bool AdvertCard::open(std::function<void()> onClosed) {
 void AdvertCard::advance(double seconds) {
   if (!showing_) return;
   shownFor_ += seconds;
-  if (shownFor_ >= kSeconds - 1e-9) close();
+  if (shownFor_ >= kSeconds - 1e-9) finish(true);
 }
 
-void AdvertCard::close() {
+void AdvertCard::close() { finish(false); }
+
+void AdvertCard::finish(bool watchedToTheEnd) {
   if (!showing_) return;
   showing_ = false;
   auto done = std::move(onClosed_);
   onClosed_ = nullptr;
-  if (done) done();
+  if (done) done(watchedToTheEnd);
 }
 
 void AdvertCard::appendTo(RenderList& list) const {
@@ -78,9 +89,11 @@ void AdvertCard::appendTo(RenderList& list) const {
   list.overlaySprites.push_back(cross);
 
   const std::string& lang = texts_.language;
+  // A rewarded card without texts of its own says what any card says.
+  const bool ownTexts = rewarded_ && !texts_.rewardedBody.empty();
   list.overlayTexts.push_back(line(texts_.title, lang, 0.47f, 0.13f, kTitleWidth, kOnBand, true));
-  list.overlayTexts.push_back(line(texts_.body, lang, 0.1f, 0.085f, kTextWidth, kInk));
-  list.overlayTexts.push_back(line(texts_.hint, lang, -0.22f, 0.075f, kTextWidth, kInk, true));
+  list.overlayTexts.push_back(line(ownTexts ? texts_.rewardedBody : texts_.body, lang, 0.1f, 0.085f, kTextWidth, kInk));
+  list.overlayTexts.push_back(line(ownTexts ? texts_.rewardedHint : texts_.hint, lang, -0.22f, 0.075f, kTextWidth, kInk, true));
   const int seconds = static_cast<int>(std::ceil(secondsLeft() - 1e-9));
   list.overlayTexts.push_back(line(withSeconds(texts_.countdown, seconds), lang, -0.36f, 0.06f, kTextWidth, kMuted));
 }

@@ -2,7 +2,8 @@
 // The desktop stand-in's full-screen advert: a card that says plainly that it is an advert,
 // drawn over everything. It closes with a tap (or the back key) or after kSeconds of the
 // clock that runs while it shows: real time in a window, whose game stands still meanwhile;
-// game time in a headless run, whose frames go on.
+// game time in a headless run, whose frames go on. A rewarded advert's card says that its
+// reward comes only at its end, and tells its caller whether the end was reached.
 #include <functional>
 
 #include "platform/backend/render_list.h"
@@ -20,17 +21,24 @@ class AdvertCard {
   void setTextSource(std::function<AdvertCardTexts()> source) { source_ = std::move(source); }
   // False, opening nothing, while a card already shows.
   bool open(std::function<void()> onClosed);
+  // `onClosed` hears true when the card ran its full time, false when a tap closed it.
+  bool openRewarded(std::function<void(bool watchedToTheEnd)> onClosed);
   bool showing() const { return showing_; }
   double secondsLeft() const { return showing_ ? kSeconds - shownFor_ : 0; }
   void advance(double seconds);
+  // A tap or the back key: the card closes before its end.
   void close();
   // The card's picture, on top of whatever the list already holds.
   void appendTo(RenderList& list) const;
 
  private:
+  bool openAs(bool rewarded, std::function<void(bool watchedToTheEnd)> onClosed);
+  void finish(bool watchedToTheEnd);
+
   AdvertCardTexts texts_;
   std::function<AdvertCardTexts()> source_;
-  std::function<void()> onClosed_;
+  std::function<void(bool)> onClosed_;
+  bool rewarded_ = false;
   bool showing_ = false;
   double shownFor_ = 0;
 };

@@ -56,7 +56,7 @@ class FieldParser : public nlohmann::detail::json_sax_dom_parser<Json> {
   // identifier where a name should be.
   std::string fault() const {
     static const std::set<std::string> kFields = {"comment", "firstNetworkInterstitialId", "secondNetworkInterstitialId",
-                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "desktop", "enabled", "fillRate",
+                                                  "secondNetworkSdkKey", "appOpenAdUnitId", "rewardedAdUnitId", "desktop", "enabled", "fillRate",
                                                   "latencySeconds", "card", "title", "body", "hint", "countdown"};
     const std::string at = " (fault at byte " + std::to_string(byte_) + ")";
     if (!numberTooLarge_) return "not JSON" + at;
@@ -131,6 +131,7 @@ std::optional<AdvertSettings> AdvertSettings::read(const std::string& fileText, 
     s.secondNetworkInterstitialId = text(j, "secondNetworkInterstitialId", secondNetworkUnit, "16 lowercase hexadecimal digits");
     s.secondNetworkSdkKey = text(j, "secondNetworkSdkKey", sdkKey, "86 letters, digits, \"-\" or \"_\"");
     s.appOpenAdUnitId = text(j, "appOpenAdUnitId", firstNetworkUnit, firstForm);
+    s.rewardedAdUnitId = text(j, "rewardedAdUnitId", firstNetworkUnit, firstForm);
     const Json& desktop = member(j, "desktop");
     s.desktopEnabled = flag(desktop, "enabled", false);
     s.desktopFillRate = number(desktop, "fillRate", 0, 1, "from 0 to 1");

@@ -9,9 +9,12 @@ namespace engine {
 
 // What the desktop stand-in's card says; "{seconds}" in the countdown is the time left.
 // `language` is the code of the language they are written in, which picks their fonts.
+// A rewarded advert's card says its own body and hint, which tell that the reward comes at
+// the end; without them it says the others.
 struct AdvertCardTexts {
   std::string title, body, hint, countdown;
   std::string language = "en";
+  std::string rewardedBody{}, rewardedHint{};
 };
 
 struct AdvertSettings {
@@ -19,6 +22,7 @@ struct AdvertSettings {
   std::string secondNetworkInterstitialId;  // 16 lowercase hexadecimal digits
   std::string secondNetworkSdkKey;          // 86 letters, digits, "-" or "_"
   std::string appOpenAdUnitId;              // the form of the first network's ids
+  std::string rewardedAdUnitId;             // the form of the first network's ids
   // The stand-in fills requests in every run, as --adverts asks for one run; else a build with
   // no advert network (the desktop, the page) gets none, and never waits for one.
   bool desktopEnabled = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The advert SDKs as the game sees them: a first network of interstitials, a second network
-// of interstitials, and the source of app-open adverts behind the app-open package. A build
+// of interstitials, the source of app-open adverts behind the app-open package, and the
+// first network's rewarded adverts, which the player chooses to watch for a reward. A build
 // plugs in one set of them (the desktop stand-in, a test's scripted set, or a phone's real
 // SDKs). Whatever thread an SDK reports on, its events reach the game on the main thread, at
 // one point of the frame (AdvertEventQueue). Each event has one subscriber: subscribing is
@@ -90,6 +91,27 @@ class AppOpenSource : public AdvertReporter {
   virtual void show() = 0;
 };
 
+// ---- rewarded adverts ----
+
+// Watched to its end, an advert reports `earnedReward` and then `closed`; closed early, only
+// `closed`.
+struct RewardedEvents {
+  std::function<void()> loaded;
+  std::function<void(const std::string& error)> failedToLoad;
+  std::function<void()> earnedReward;
+  std::function<void()> closed;
+};
+
+class RewardedAdverts : public AdvertReporter {
+ public:
+  RewardedEvents events;
+  virtual void load(const std::string& adUnitId) = 0;
+  // Whether an advert has loaded and is still to be shown.
+  virtual bool isLoaded() const = 0;
+  // Shows the loaded advert; with none, nothing happens.
+  virtual void show() = 0;
+};
+
 // ---- the set of one run ----
 
 class AdvertNetworks {
@@ -98,11 +120,13 @@ class AdvertNetworks {
   virtual FirstAdvertNetwork& first() = 0;
   virtual SecondAdvertNetwork& second() = 0;
   virtual AppOpenSource& appOpen() = 0;
-  // Where all three report from now on (none: they report nowhere).
+  virtual RewardedAdverts& rewarded() = 0;
+  // Where all four report from now on (none: they report nowhere).
   void connect(const std::shared_ptr<AdvertEventQueue>& queue) {
     first().connect(queue);
     second().connect(queue);
     appOpen().connect(queue);
+    rewarded().connect(queue);
   }
   // Game time passing, for networks that keep their own timers.
   virtual void advance(double /*seconds*/) {}

@@ -61,6 +61,17 @@ DesktopAdverts::DesktopAdverts(AdvertCard& card, double fillRate, double latency
 
 void DesktopAdverts::request(std::function<void(bool filled)> done) { pending_.push_back({now_ + latency_, std::move(done)}); }
 
+template <class Source>
+void DesktopAdverts::answerLoad(Source& source, bool& loaded) {
+  request([&source, &loaded](bool filled) {
+    loaded = filled;
+    source.report([&source, filled] {
+      if (filled && source.events.loaded) source.events.loaded();
+      if (!filled && source.events.failedToLoad) source.events.failedToLoad(kNoFill);
+    });
+  });
+}
+
 void DesktopAdverts::advance(double seconds) {
   now_ += seconds;
   for (auto it = pending_.begin(); it != pending_.end();)
@@ -135,15 +146,7 @@ void DesktopAdverts::Second::showInterstitial(const std::string& adUnitId) {
 
 // ---- app-open adverts ----
 
-void DesktopAdverts::AppOpen::load(const std::string&, ScreenOrientation) {
-  owner_.request([this](bool filled) {
-    loaded_ = filled;
-    report([this, filled] {
-      if (filled && events.loaded) events.loaded();
-      if (!filled && events.failedToLoad) events.failedToLoad(kNoFill);
-    });
-  });
-}
+void DesktopAdverts::AppOpen::load(const std::string&, ScreenOrientation) { owner_.answerLoad(*this, loaded_); }
 
 void DesktopAdverts::AppOpen::show() {
   bool opened = loaded_ && owner_.card_.open([this] {
@@ -157,6 +160,21 @@ void DesktopAdverts::AppOpen::show() {
     });
     return;
   }
+  loaded_ = false;
+}
+
+// ---- rewarded adverts ----
+
+void DesktopAdverts::Rewarded::load(const std::string&) { owner_.answerLoad(*this, loaded_); }
+
+void DesktopAdverts::Rewarded::show() {
+  if (!loaded_ || !owner_.card_.openRewarded([this](bool watched) {
+        report([this, watched] {
+          if (watched && events.earnedReward) events.earnedReward();
+          if (events.closed) events.closed();
+        });
+      }))
+    return;
   loaded_ = false;
 }
 

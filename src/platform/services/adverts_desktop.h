@@ -1,8 +1,9 @@
 #pragma once
 // The desktop stand-in for the advert SDKs: every request takes the configured latency of
 // game time and fills with the configured probability (its own random numbers, so adverts
-// never change the game's); a shown advert is the full-screen AdvertCard. All three networks
-// share the card, so at most one advert shows at a time.
+// never change the game's); a shown advert is the full-screen AdvertCard. All four share the
+// card, so at most one advert shows at a time; a rewarded advert is watched to its end when
+// its card runs its full time.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ class DesktopAdverts : public AdvertNetworks {
   FirstAdvertNetwork& first() override { return first_; }
   SecondAdvertNetwork& second() override { return second_; }
   AppOpenSource& appOpen() override { return appOpen_; }
+  RewardedAdverts& rewarded() override { return rewarded_; }
   void advance(double seconds) override;
 
  private:
@@ -60,6 +62,19 @@ class DesktopAdverts : public AdvertNetworks {
     explicit AppOpen(DesktopAdverts& owner) : owner_(owner) {}
     void load(const std::string& adUnitId, ScreenOrientation orientation) override;
     void show() override;
+    using AdvertReporter::report;
+
+   private:
+    DesktopAdverts& owner_;
+    bool loaded_ = false;
+  };
+  class Rewarded : public RewardedAdverts {
+   public:
+    explicit Rewarded(DesktopAdverts& owner) : owner_(owner) {}
+    void load(const std::string& adUnitId) override;
+    bool isLoaded() const override { return loaded_; }
+    void show() override;
+    using AdvertReporter::report;
 
    private:
     DesktopAdverts& owner_;
@@ -71,6 +86,10 @@ class DesktopAdverts : public AdvertNetworks {
   };
   // Answers a request after the latency, filled or not.
   void request(std::function<void(bool filled)> done);
+  // A request of an app-open or rewarded advert: `loaded` follows the answer, and the
+  // source's events hear it.
+  template <class Source>
+  void answerLoad(Source& source, bool& loaded);
 
   AdvertCard& card_;
   double fillRate_, latency_;
@@ -81,6 +100,7 @@ class DesktopAdverts : public AdvertNetworks {
   First first_{*this};
   Second second_{*this};
   AppOpen appOpen_{*this};
+  Rewarded rewarded_{*this};
 };
 
 }  // namespace engine

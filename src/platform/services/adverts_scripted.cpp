@@ -156,4 +156,42 @@ void ScriptedAdverts::AppOpen::failShow(const std::string& error) {
   });
 }
 
+// ---- rewarded adverts ----
+
+void ScriptedAdverts::Rewarded::load(const std::string& adUnitId) { owner_.note("rewarded.load " + adUnitId); }
+
+void ScriptedAdverts::Rewarded::show() {
+  owner_.note("rewarded.show");
+  loaded_ = false;
+}
+
+void ScriptedAdverts::Rewarded::succeedLoad() {
+  loaded_ = true;
+  report([this] {
+    if (events.loaded) events.loaded();
+  });
+}
+
+void ScriptedAdverts::Rewarded::failLoad(const std::string& error) {
+  loaded_ = false;
+  report([this, error] {
+    if (events.failedToLoad) events.failedToLoad(error);
+  });
+}
+
+void ScriptedAdverts::Rewarded::watchToTheEnd() {
+  report([this] {
+    if (events.earnedReward) events.earnedReward();
+  });
+  reportClosed();
+}
+
+void ScriptedAdverts::Rewarded::closeEarly() { reportClosed(); }
+
+void ScriptedAdverts::Rewarded::reportClosed() {
+  report([this] {
+    if (events.closed) events.closed();
+  });
+}
+
 }  // namespace engine

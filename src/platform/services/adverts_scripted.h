@@ -89,15 +89,36 @@ class ScriptedAdverts : public AdvertNetworks {
     ScriptedAdverts& owner_;
   };
 
+  class Rewarded : public RewardedAdverts {
+   public:
+    explicit Rewarded(ScriptedAdverts& owner) : owner_(owner) {}
+    void load(const std::string& adUnitId) override;
+    bool isLoaded() const override { return loaded_; }
+    void show() override;
+    // The test's side. A loaded advert is loaded until it is shown.
+    void succeedLoad();
+    void failLoad(const std::string& error = "no fill");
+    void watchToTheEnd();
+    void closeEarly();
+
+   private:
+    void reportClosed();
+    ScriptedAdverts& owner_;
+    bool loaded_ = false;
+  };
+
   FirstAdvertNetwork& first() override { return first_; }
   SecondAdvertNetwork& second() override { return second_; }
   AppOpenSource& appOpen() override { return appOpen_; }
+  RewardedAdverts& rewarded() override { return rewarded_; }
   First& scriptedFirst() { return first_; }
   Second& scriptedSecond() { return second_; }
   AppOpen& scriptedAppOpen() { return appOpen_; }
+  Rewarded& scriptedRewarded() { return rewarded_; }
 
   // Every call made on the networks, in order: "first.createInterstitial <id>",
-  // "first.interstitial 0 show", "second.isInterstitialReady <id>", "appOpen.load <id> landscape"...
+  // "first.interstitial 0 show", "second.isInterstitialReady <id>", "appOpen.load <id> landscape",
+  // "rewarded.load <id>", "rewarded.show"...
   const std::vector<std::string>& calls() const { return calls_; }
   // How many recorded calls start with `prefix`.
   size_t count(const std::string& prefix) const;
@@ -109,6 +130,7 @@ class ScriptedAdverts : public AdvertNetworks {
   First first_{*this};
   Second second_{*this};
   AppOpen appOpen_{*this};
+  Rewarded rewarded_{*this};
 };
 
 }  // namespace engine
