@@ -21,6 +21,7 @@ struct Screen {
   double seconds;
   const char* inputFile = "";  // under tests/data/input
   bool advertCard = false;     // the desktop advert card opened over it at the end
+  bool autoplay = false;       // the built-in player plays the mission meanwhile
 };
 
 // A device whose shares all go to the clipboard, as the desktop's do: the menu then shows
@@ -64,6 +65,7 @@ class LabelFit : public OffscreenBackend {
       ASSERT_TRUE(input) << error;
       s.schedule(*input);
     }
+    if (c.autoplay) s.autoplay();
     s.runSeconds(c.seconds);
     if (c.advertCard) {
       ASSERT_TRUE(s.engine().advertCard().open({}));
@@ -103,6 +105,12 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
       {"a mission under way", "05", 5, 0.5},
       {"the pause panel", "05", 5, 1.5, "pause.txt"},
       {"the failure panel", "02", 2, 83},
+      {"the success panel, a new best", "04", 4, 68, "", false, true},
+      {"the goal banner", "05", 5, 1},
+      {"the goal banner naming the examination room", "04", 4, 1},
+      {"the goal banner naming the laboratory", "07", 7, 1},
+      {"the goal banner naming the operation theatre", "09", 9, 1},
+      {"the goal banner naming the beds", "11", 11, 1},
       {"the first day's first line", "", 0, 12.9, "first_day.txt"},
       {"the first day's last line", "", 0, 27.9, "first_day.txt"},
       {"the first day's final panel", "", 0, 30.6, "first_day.txt"},
