@@ -70,6 +70,23 @@ TEST_F(Banner, TheFirstMissionToNeedAKindOfStationNamesIt) {
   }
 }
 
+TEST_F(Banner, NoPatientWalksUnderItOnTheWayIn) {
+  startMission(5);
+  session().frame();
+  int seen = 0;
+  while (showing()) {
+    for (engine::EntityRef p : GamePlay::patientlist) {
+      // In virtual pixels of the 720-line picture (48 a world unit), against the band's 600 x 96.
+      const engine::Vec3 at = p->position();
+      EXPECT_FALSE(std::abs(at.x * 48 - banner()->localPosition.x) < 300 + 40 && std::abs(at.y * 48 - y()) < 48 + 60)
+          << "a patient at (" << at.x << ", " << at.y << ") is under the banner";
+      ++seen;
+    }
+    session().frame();
+  }
+  EXPECT_GT(seen, 0) << "patients came in while it showed";
+}
+
 TEST_F(Banner, ATapOnWhatLiesUnderItStillReachesIt) {
   startMission(5);
   session().frame();
