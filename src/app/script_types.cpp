@@ -2,6 +2,7 @@
 
 #include "mission/ClockWarning.h"
 #include "mission/GamePlay.h"
+#include "mission/GoalBanner.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
 #include "mission/ScorePopup.h"
@@ -34,6 +35,7 @@ void registerGameScripts() {
   r.add<NeedHint>();
   r.add<RefusalCue>();
   r.add<ScorePopup>();
+  r.add<GoalBanner>();
   registerNurseScripts();
   registerChairsScripts();
   registerBedsScripts();

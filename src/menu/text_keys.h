@@ -33,12 +33,25 @@ inline constexpr std::string_view kKeyAdvertBody = "advert body";
 inline constexpr std::string_view kKeyAdvertHint = "advert hint";
 inline constexpr std::string_view kKeyAdvertCountdown = "advert countdown";
 
-inline constexpr std::array<std::string_view, 28> kTextKeys = {
+// The result panels' headings ("{number}" is the mission's) and the new-best mark.
+inline constexpr std::string_view kKeyResultWon = "result won";
+inline constexpr std::string_view kKeyResultLost = "result lost";
+inline constexpr std::string_view kKeyNewBest = "new best";
+// The goal banner at a mission's start ("{target}" and "{time}"), and its line naming a kind
+// of station the mission is the first to need.
+inline constexpr std::string_view kKeyGoalBanner = "goal banner";
+inline constexpr std::string_view kKeyNewBed = "new station bed";
+inline constexpr std::string_view kKeyNewExaminationRoom = "new station examination room";
+inline constexpr std::string_view kKeyNewLaboratory = "new station laboratory";
+inline constexpr std::string_view kKeyNewTheatre = "new station operation theatre";
+
+inline constexpr std::array<std::string_view, 36> kTextKeys = {
     "ok", "continue", "exit", "do you want to exit", "more app", "Level's", "Pharamacy", "total",
     kKeyWelcome, kKeyTapPatient, kKeyTapEquipment, kKeyGoToPatient, kKeyMajorProblem, kKeyWellDone,
     kKeyExaminationHint1, kKeyExaminationHint2, kKeyLaboratoryHint1, kKeyLaboratoryHint2, kKeyTheatreHint1, kKeyTheatreHint2,
     kKeyVideoClosedEarly, kKeyAdvertRewardedBody, kKeyAdvertRewardedHint,
     kKeyCopied, kKeyAdvertTitle, kKeyAdvertBody, kKeyAdvertHint, kKeyAdvertCountdown,
+    kKeyResultWon, kKeyResultLost, kKeyNewBest, kKeyGoalBanner, kKeyNewBed, kKeyNewExaminationRoom, kKeyNewLaboratory, kKeyNewTheatre,
 };
 
 // The fifteen language codes, one file each.

@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMostStars = 3;
-
 std::string starsKey(int mission) { return "BestStars" + std::to_string(mission); }
 std::string scoreKey(int mission) { return "BestScore" + std::to_string(mission); }
 

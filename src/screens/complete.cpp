@@ -1,6 +1,8 @@
 #include "screens/complete.h"
 
 #include "mission/GamePlay.h"
+#include "mission/mission_best.h"
+#include "mission/mission_state.h"
 #include "screens/panel_moves.h"
 #include "screens/pause.h"
 
@@ -17,6 +19,7 @@ void complete::declare(ScriptDecl<complete>& d) {
       .field("star1", &complete::star1)
       .field("star2", &complete::star2)
       .field("star3", &complete::star3)
+      .field("newBest", &complete::newBest)
       .step("replay", &complete::replay)
       .step("next", &complete::next)
       .step("Home", &complete::Home);
@@ -24,8 +27,16 @@ void complete::declare(ScriptDecl<complete>& d) {
 
 void complete::start() {
   for (EntityRef s : {star1, star2, star3}) s->sprite->sprite = kStarOff;
+  bestBefore_ = missionBest(missionState().number).score;
+  newBest->text = localisation().text("new best");
+  newBest->enabled = false;
   logDebug("success panel ready");
   currentScene = game().activeSceneName();
+}
+
+void complete::update() {
+  starShow();
+  if (!newBest->enabled && GamePlay::instance().starvalue > 0 && GamePlay::sickScore > bestBefore_) newBest->enabled = true;
 }
 
 void complete::starShow() {

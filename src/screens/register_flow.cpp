@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "screens/ArrivalSound.h"
 #include "screens/LevelLoad.h"
+#include "screens/ResultHeading.h"
 #include "screens/ResultScore.h"
 #include "screens/backButton.h"
 #include "screens/complete.h"
@@ -20,5 +21,6 @@ void registerFlowScripts() {
   r.add<LevelLoad>();
   r.add<ArrivalSound>();
   r.add<ResultScore>();
+  r.add<ResultHeading>();
   r.add<usedText>();
 }

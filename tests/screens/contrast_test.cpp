@@ -93,6 +93,7 @@ TEST_F(Contrast, EveryTextOfEveryScreenReadsAtFourAndAHalfToOne) {
       {"the success panel with three stars", "04", 4, 68, "", true},
       {"the failure panel", "02", 2, 83},
       {"a mission under way", "05", 5, 3},
+      {"the goal banner naming a new kind of station", "04", 4, 1},
       {"the last seconds of a mission", "02", 2, 71.75},
       {"points rising from a leaving patient", "02", 2, 31.3,
        "1 tap thermometer\n2.5 tap stethoscope\n15 tap tag:sick\n17.25 tap DaigonistChair\n22 tap DaigonistChair\n"},

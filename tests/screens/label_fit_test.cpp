@@ -25,6 +25,7 @@ struct Screen {
   bool rewardedCard = false;   // ... as a rewarded advert's
   void (*show)(Session&) = nullptr;  // brings up what the screen is about, a frame before the end
   bool adverts = false;              // the desktop stand-in fills requests
+  bool autoplay = false;             // the built-in player plays the mission meanwhile
 };
 
 // The labels that only some moment of play brings up.
@@ -82,6 +83,7 @@ class LabelFit : public OffscreenBackend {
       ASSERT_TRUE(input) << error;
       s.schedule(*input);
     }
+    if (c.autoplay) s.autoplay();
     s.runSeconds(c.seconds);
     if (c.show) {
       c.show(s);
@@ -126,6 +128,12 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
       {"a mission under way", "05", 5, 0.5},
       {"the pause panel", "05", 5, 1.5, "pause.txt"},
       {"the failure panel", "02", 2, 83},
+      {"the success panel, a new best", "04", 4, 68, "", false, false, nullptr, false, true},
+      {"the goal banner", "05", 5, 1},
+      {"the goal banner naming the examination room", "04", 4, 1},
+      {"the goal banner naming the laboratory", "07", 7, 1},
+      {"the goal banner naming the operation theatre", "09", 9, 1},
+      {"the goal banner naming the beds", "11", 11, 1},
       {"the first day's first line", "", 0, 12.9, "first_day.txt"},
       {"the first day's last line", "", 0, 27.9, "first_day.txt"},
       {"the first day's final panel", "", 0, 30.6, "first_day.txt"},
