@@ -3,6 +3,7 @@
 #include "mission/ClockWarning.h"
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
+#include "mission/BusyCue.h"
 #include "mission/RefusalCue.h"
 #include "mission/ScorePopup.h"
 #include "mission/SelectionRing.h"
@@ -32,6 +33,7 @@ void registerGameScripts() {
   r.add<SelectionRing>();
   r.add<TapHint>();
   r.add<NeedHint>();
+  r.add<BusyCue>();
   r.add<RefusalCue>();
   r.add<ScorePopup>();
   registerNurseScripts();
