@@ -365,4 +365,36 @@ TEST_F(NurseOrders, ATapSheCannotTakeNowDimsWhatWasTappedAndPopsTheBusyMarkOverH
   }
 }
 
+TEST_F(NurseOrders, ArrivingWithoutWhatTheNeedAsksForOrTappedWhereSheStandsPopsTheCrossWithItsThud) {
+  for (int place : {Chair1, Chair2, Bed1, Bed2}) {
+    SCOPED_TRACE(placeName(place));
+    RecordingAudio audio;
+    hearWith(&audio);
+    startMission(12);
+    waitingAt(place);  // the need asks for the thermometer
+    standAt(Cupboard);
+    carry({her().stetho});
+    session().runSeconds(3.5);  // past the chair's and the beds' own check
+    EntityRef cross = session().entity("refusal cross");
+    ASSERT_FALSE(cross->sprite->enabled);
+    audio.effects.clear();
+
+    tap(stationEntity(place));
+    ASSERT_TRUE(runUntil([&] { return her().StopRepeatMovement; }, 3.5)) << "she walked there";
+    EXPECT_TRUE(cross->sprite->enabled) << "on arrival";
+    EXPECT_EQ(audio.effects, (std::vector<std::string>{"audio/refuse"}));
+    session().runSeconds(1);
+    ASSERT_FALSE(cross->sprite->enabled);
+    EXPECT_EQ(her().Eventrylist.size(), 1u) << "nothing used";
+
+    // Standing there, a tap on the station asks again; the answer is the same.
+    tap(stationEntity(place));
+    EXPECT_TRUE(cross->sprite->enabled) << "tapped where she stands";
+    EXPECT_EQ(audio.effects.size(), 2u);
+    EXPECT_TRUE(her().StopRepeatMovement);
+    EXPECT_EQ(her().Eventrylist.size(), 1u);
+    hearWith(nullptr);
+  }
+}
+
 }  // namespace

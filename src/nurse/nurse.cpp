@@ -173,6 +173,10 @@ bool nurse::standsAt(Place p) const {
   return here[static_cast<int>(p)];
 }
 
+bool nurse::carries(const std::string& tag) const {
+  return std::any_of(Eventrylist.begin(), Eventrylist.end(), [&](const EntityRef& item) { return item && item->tag == tag; });
+}
+
 void nurse::comeTo(Place to) {
   if (busy()) {
     BusyCue::at(hit.entity);
