@@ -1,9 +1,12 @@
 // The looks that answer taps in the hospital room, played with taps on the real scene: the
-// refusal cross over a station that holds no patient when none is selected.
+// refusal cross over a station that holds no patient when none is selected, and the "+N" a
+// leaving patient scores, readable all the way up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "mission/ScorePopup.h"
 #include "screens/pause.h"
 #include "support/game_test.h"
 
@@ -58,6 +61,28 @@ TEST_F(TapCues, AStationWithAPatientOrATapWhileThePlayPausesGetsNoCross) {
   tap("bed1");
   EXPECT_FALSE(cross()->sprite->enabled) << "paused";
   pause::_pause = false;
+}
+
+TEST_F(TapCues, TheScorePopupStaysReadableThroughItsRiseAndThenGoes) {
+  startMission(3);
+  const float startY = 2;
+  ScorePopup::show({0, startY, 0}, 42);
+  session().frame();
+  EntityRef popup;
+  for (const auto& e : session().engine().scene().entities())
+    if (e->alive() && e->script<ScorePopup>() && e->label && e->label->text == "+42") popup = e->ref();
+  ASSERT_TRUE(popup);
+  const ScorePopup& look = *popup->script<ScorePopup>();
+  const int frames = static_cast<int>(look.seconds * 60);
+  float lowestAlpha = 1;
+  // Until it has risen all but the last hair of its way, it is fully there.
+  for (int i = 1; popup && popup->position().y - startY < look.rise * 0.98f; ++i) {
+    lowestAlpha = std::min(lowestAlpha, popup->label->color.a);
+    ASSERT_LT(i, frames);
+    session().frame();
+  }
+  EXPECT_GE(lowestAlpha, 0.99f);
+  EXPECT_TRUE(runUntil([&] { return !popup; }, look.seconds * 0.3)) << "gone at the end of its life";
 }
 
 }  // namespace
