@@ -119,6 +119,19 @@ class NurseOrders : public GameTest {
     return p;
   }
   EntityRef waitingAt(int place) { return place == Chair1 || place == Chair2 ? waitingAtChair(place) : waitingOnBed(place); }
+
+  enum State { Walking, Treating, Paused };
+  // Mission 3 with chair 2's patient waiting for her; she stood at chair 1 with a stethoscope
+  // and a BP machine, and now walks off for a thermometer, treats, or the play pauses.
+  void startIn(State state) {
+    startMission(3);
+    waitingAtChair(Chair2);
+    standAt(Chair1);
+    carry({her().stetho, her().bpMachine});
+    if (state == Walking) tap("thermometer");
+    if (state == Treating) nurse::_IsonTreatment = true;  // as a station sets it
+    if (state == Paused) pause::_pause = true;
+  }
 };
 
 TEST_F(NurseOrders, EveryMissionStartsWithHerAtChairOneCarryingNothing) {
@@ -228,7 +241,6 @@ TEST_F(NurseOrders, DroppingTheMiddleItemMovesTheLastOneUp) {
 }
 
 TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsOrThePlayPausesNothingDoes) {
-  enum State { Walking, Treating, Paused };
   struct Case {
     const char* what;
     State state;
@@ -247,13 +259,7 @@ TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsOrThePlayPaus
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    startMission(3);
-    waitingAtChair(Chair2);
-    standAt(Chair1);
-    carry({her().stetho, her().bpMachine});
-    if (c.state == Walking) tap("thermometer");
-    if (c.state == Treating) nurse::_IsonTreatment = true;  // as a station sets it
-    if (c.state == Paused) pause::_pause = true;
+    startIn(c.state);
     tap(c.tapped);
     EXPECT_EQ(carried(), c.carriedAfter);
     if (c.state == Walking) {
@@ -315,6 +321,79 @@ TEST_F(NurseOrders, ATapOnAStationWhosePatientDoesNotWaitForHerIsIgnored) {
     tap(stationEntity(c.station));
     EXPECT_TRUE(her().StopRepeatMovement);
     EXPECT_TRUE(nurse::_IsonEventry);
+  }
+}
+
+TEST_F(NurseOrders, ATapSheCannotTakeNowDimsWhatWasTappedAndPopsTheBusyMarkOverHer) {
+  struct Case {
+    const char* what;
+    State state;
+    const char* tapped;
+    bool busyCue;
+  } cases[] = {
+      {"walking: a tool", Walking, "cotton", true},
+      {"walking: a station with a patient waiting", Walking, "DaigonistChair2", true},
+      {"treating: a tool", Treating, "cotton", true},
+      {"treating: a slot holding an item", Treating, "eventary1", true},
+      {"treating: a station with a patient waiting", Treating, "DaigonistChair2", true},
+      {"walking: a slot, which she takes", Walking, "eventary1", false},
+      {"treating: an empty slot, nothing to take", Treating, "eventary3", false},
+      {"walking: a chair with no patient, nothing to send her to", Walking, "DaigonistChair", false},
+      {"paused: a tool", Paused, "cotton", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startIn(c.state);
+    EntityRef tapped = session().entity(c.tapped), mark = session().entity("busy mark");
+    const engine::Rgba own = tapped->sprite->color;
+    tap(c.tapped);
+    session().frame();
+    EXPECT_EQ(mark->sprite->enabled, c.busyCue);
+    EXPECT_EQ(tapped->sprite->color.r < own.r, c.busyCue) << "dimmed";
+    EXPECT_EQ(tapped->sprite->color.a, own.a) << "dimmed, not faded";
+    if (c.busyCue) {
+      // Over her head, and with her while she walks on.
+      session().runSeconds(0.3);
+      EXPECT_NEAR(mark->position().x, herEntity()->position().x, 1e-4f);
+      EXPECT_GT(mark->position().y, herEntity()->position().y + 1.5f);
+    }
+    session().runSeconds(0.5);
+    EXPECT_FALSE(mark->sprite->enabled) << "a moment only";
+    EXPECT_EQ(tapped->sprite->color.r, own.r) << "its own colour back";
+    pause::_pause = false;
+    nurse::_IsonTreatment = false;
+  }
+}
+
+TEST_F(NurseOrders, ArrivingWithoutWhatTheNeedAsksForOrTappedWhereSheStandsPopsTheCrossWithItsThud) {
+  for (int place : {Chair1, Chair2, Bed1, Bed2}) {
+    SCOPED_TRACE(placeName(place));
+    RecordingAudio audio;
+    hearWith(&audio);
+    startMission(12);
+    waitingAt(place);  // the need asks for the thermometer
+    standAt(Cupboard);
+    carry({her().stetho});
+    session().runSeconds(3.5);  // past the chair's and the beds' own check
+    EntityRef cross = session().entity("refusal cross");
+    ASSERT_FALSE(cross->sprite->enabled);
+    audio.effects.clear();
+
+    tap(stationEntity(place));
+    ASSERT_TRUE(runUntil([&] { return her().StopRepeatMovement; }, 3.5)) << "she walked there";
+    EXPECT_TRUE(cross->sprite->enabled) << "on arrival";
+    EXPECT_EQ(audio.effects, (std::vector<std::string>{"audio/refuse"}));
+    session().runSeconds(1);
+    ASSERT_FALSE(cross->sprite->enabled);
+    EXPECT_EQ(her().Eventrylist.size(), 1u) << "nothing used";
+
+    // Standing there, a tap on the station asks again; the answer is the same.
+    tap(stationEntity(place));
+    EXPECT_TRUE(cross->sprite->enabled) << "tapped where she stands";
+    EXPECT_EQ(audio.effects.size(), 2u);
+    EXPECT_TRUE(her().StopRepeatMovement);
+    EXPECT_EQ(her().Eventrylist.size(), 1u);
+    hearWith(nullptr);
   }
 }
 

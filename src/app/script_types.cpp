@@ -4,6 +4,7 @@
 #include "mission/GamePlay.h"
 #include "mission/GoalBanner.h"
 #include "mission/Move.h"
+#include "mission/BusyCue.h"
 #include "mission/RefusalCue.h"
 #include "mission/ScorePopup.h"
 #include "mission/SelectionRing.h"
@@ -33,6 +34,7 @@ void registerGameScripts() {
   r.add<SelectionRing>();
   r.add<TapHint>();
   r.add<NeedHint>();
+  r.add<BusyCue>();
   r.add<RefusalCue>();
   r.add<ScorePopup>();
   r.add<GoalBanner>();

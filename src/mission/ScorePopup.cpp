@@ -19,6 +19,8 @@ void ScorePopup::update() {
   float t = std::min(age_ / seconds, 1.0f);
   float eased = 1 - (1 - t) * (1 - t);
   self().setPosition({from_.x, from_.y + rise * eased, from_.z});
-  if (self().label) self().label->color.a = t < 0.7f ? 1.0f : 1.0f - (t - 0.7f) / 0.3f;
+  // Fully readable all the way up; it fades out only in the last moment of its life.
+  constexpr float kFadeFrom = 0.88f;
+  if (self().label) self().label->color.a = t < kFadeFrom ? 1.0f : (1 - t) / (1 - kFadeFrom);
   if (t >= 1) destroy(entity());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "mission/BusyCue.h"
 #include "mission/RefusalCue.h"
 #include "nurse/eventaryshow.h"
 #include "nurse/route_table.h"
@@ -135,34 +136,54 @@ void nurse::update() {
   takeOrders();
 }
 
+// A tap she cannot take now is not queued; it is answered at once with the busy cue.
 void nurse::takeOrders() {
-  if (_IsonTreatment || !game().pointerDown()) return;
+  if (!game().pointerDown()) return;
   game().pick(hit);
   if (!hit) return;
 
-  if (StopRepeatMovement)
-    for (const Equipment& e : kEquipment)
-      if (hit.name == e.name) {
-        AddToInventory(this->*e.field);
-        myTreatmentObjects = this->*e.field;
-        if (hit.name == "thermometer") handControl = true;
+  for (const Equipment& e : kEquipment)
+    if (hit.name == e.name) {
+      if (busy()) {
+        BusyCue::at(hit.entity);
+        continue;
       }
+      AddToInventory(this->*e.field);
+      myTreatmentObjects = this->*e.field;
+      if (hit.name == "thermometer") handControl = true;
+    }
 
-  // A slot drops its item even while she walks.
+  // A slot drops its item even while she walks, not while she treats.
   for (int i = 0; i < 3; ++i)
-    if (hit.name == kSlots[i]) RemoveFromInventory(i);
+    if (hit.name == kSlots[i]) {
+      if (!_IsonTreatment)
+        RemoveFromInventory(i);
+      else if (i < static_cast<int>(Eventrylist.size()))
+        BusyCue::at(hit.entity);
+    }
 
-  if (!StopRepeatMovement) return;
-
+  // The station asks whether its patient waits for her, and sends her (comeTo) if so.
   for (const StationOrder& o : kStationOrders)
     if (hit.tag == o.tag)
       if (EntityRef station = find(o.station)) runStep(*station, "sendNurse");
 }
 
-void nurse::comeTo(Place to) {
+bool nurse::standsAt(Place p) const {
   const bool here[] = {_IsonChair1, _IsonEventry, _IsonBed1, _IsonBed2, _IsonChair2};
+  return here[static_cast<int>(p)];
+}
+
+bool nurse::carries(const std::string& tag) const {
+  return std::any_of(Eventrylist.begin(), Eventrylist.end(), [&](const EntityRef& item) { return item && item->tag == tag; });
+}
+
+void nurse::comeTo(Place to) {
+  if (busy()) {
+    BusyCue::at(hit.entity);
+    return;
+  }
   for (const nurse_routes::Route& r : nurse_routes::kRoutes)
-    if (r.to == to && here[static_cast<int>(r.from)]) {
+    if (r.to == to && standsAt(r.from)) {
       walk(*r.first);
       return;
     }

@@ -58,8 +58,13 @@ class nurse : public engine::ScriptOf<nurse> {
 
   // Her places, by their position codes.
   enum class Place { Chair1 = 0, Cupboard = 1, Bed1 = 2, Bed2 = 3, Chair2 = 4 };
-  // Walks the route from where she stands to `to`; nothing while she walks or stands there.
+  // Walks the route from where she stands to `to`; nothing while she stands there. Walking or
+  // treating she goes nowhere, and the tap that asked her to is answered with the busy cue.
   void comeTo(Place to);
+  // Walking or treating: she takes no tool and goes to no station now.
+  bool busy() const { return _IsonTreatment || !StopRepeatMovement; }
+  bool standsAt(Place p) const;
+  bool carries(const std::string& tag) const;
 
   // A step that ends a route (see route_table.h).
   struct Arrival {

@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
+#include "mission/mission_state.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/DrRoom.h"
@@ -13,16 +14,28 @@
 
 using namespace engine;
 
+namespace {
+// `ask` of the station script on `station`; false for anything that is not a station.
+template <class Ask>
+bool askStation(const Entity& station, Ask ask) {
+  if (auto s = station.script<DaigonistChair>()) return ask(*s);
+  if (auto s = station.script<DaigonistChair2>()) return ask(*s);
+  if (auto s = station.script<bed>()) return ask(*s);
+  if (auto s = station.script<bed2>()) return ask(*s);
+  if (auto s = station.script<DrRoom>()) return ask(*s);
+  if (auto s = station.script<myLab>()) return ask(*s);
+  if (auto s = station.script<operationRoom>()) return ask(*s);
+  return false;
+}
+}  // namespace
+
 bool stationTakes(const Entity& station, const Move& m) {
   if (!station.collider || !station.collider->enabled) return false;
-  if (auto s = station.script<DaigonistChair>()) return s->takes(m);
-  if (auto s = station.script<DaigonistChair2>()) return s->takes(m);
-  if (auto s = station.script<bed>()) return s->takes(m);
-  if (auto s = station.script<bed2>()) return s->takes(m);
-  if (auto s = station.script<DrRoom>()) return s->takes(m);
-  if (auto s = station.script<myLab>()) return s->takes(m);
-  if (auto s = station.script<operationRoom>()) return s->takes(m);
-  return false;
+  return askStation(station, [&](const auto& s) { return s.takes(m); });
+}
+
+bool stationEmpty(const Entity& station) {
+  return askStation(station, [](const auto& s) { return s.empty(); });
 }
 
 namespace {
@@ -44,11 +57,12 @@ Task TapHint::watchSelection() {
     const Move* m = selectedRecord();
     selected_ = m != nullptr;
     wouldTake_ = m && stationTakes(self(), *m);
+    empty_ = !selected_ && !missionState().paused && stationEmpty(self());
   }
 }
 
 void TapHint::update() {
-  if (selected_ && !wouldTake_ && game().pointerDown()) {
+  if ((selected_ ? !wouldTake_ : empty_) && game().pointerDown()) {
     game().pick(hit_);
     if (hit_.entity == entity()) RefusalCue::at(entity());
   }

@@ -91,7 +91,7 @@ bool BedMechanics::takes(const Move& m) const { return *f_.free && takesRecord(m
 void BedMechanics::walkIn(const BedLeg& leg) { chain::walk(*this, *f_.patient, leg, owner_->entity()); }
 void BedMechanics::walkOut(const BedLeg& leg) { chain::walk(*this, leaving_, leg, owner_->entity()); }
 
-void BedMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall); }
+void BedMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall, *f_.currentDisease); }
 
 void BedMechanics::leaveChair1(BedMechanics&, EntityRef patient) { leaveChair(1, patient); }
 void BedMechanics::leaveChair2(BedMechanics&, EntityRef patient) { leaveChair(2, patient); }

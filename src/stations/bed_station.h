@@ -34,6 +34,7 @@ class BedStation : public engine::ScriptOf<Self> {
 
   // The patient lying on this bed or walking onto it; none while it is free.
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  bool empty() const { return !currentPatient(); }
   // Whether a tap on this station now takes the selected patient with this record.
   bool takes(const Move& m) const { return mech_.takes(m); }
 

@@ -75,7 +75,7 @@ void ChairMechanics::sitDown(ChairMechanics& chair, EntityRef patient) {
 
 void ChairMechanics::backToCounter(ChairMechanics& chair, EntityRef patient) { standAtCounter(*chair.owner_, patient, nullptr); }
 
-void ChairMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall); }
+void ChairMechanics::sendNurse() { sendNurseIfWaiting(currentPatient(), rules_.nurseCall, *f_.currentDisease); }
 
 void ChairMechanics::showNeed(EntityRef tmpl) {
   EntityRef icon = instantiate(tmpl, {0, 0, 0});

@@ -30,6 +30,8 @@ class ClosedRoom : public engine::ScriptOf<Self> {
 
   // Whether a tap on the room now takes the selected patient with this record.
   bool takes(const Move& m) const { return door_.takes(m); }
+  // No patient inside or on the way in.
+  bool empty() const { return door_.free(); }
 
  protected:
   explicit ClosedRoom(const RoomRules& rules) : door_(rules) {}

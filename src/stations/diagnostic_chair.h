@@ -34,6 +34,7 @@ class DiagnosticChair : public engine::ScriptOf<Self> {
 
   // The patient that this chair is dealing with now (none when free).
   engine::EntityRef currentPatient() const { return mech_.currentPatient(); }
+  bool empty() const { return !currentPatient(); }
   // Whether a tap on this station now takes the selected patient with this record.
   bool takes(const Move& m) const { return mech_.takes(m); }
 

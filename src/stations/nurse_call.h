@@ -15,4 +15,6 @@ struct NurseCall {
   nurse::Place place;
 };
 
-void sendNurseIfWaiting(engine::EntityRef patient, const NurseCall& call);
+// `need` is the need icon the patient shows. Where she stands there already with nothing it
+// asks for, the tap is answered as her arrival was: the refusal cross over the need.
+void sendNurseIfWaiting(engine::EntityRef patient, const NurseCall& call, engine::EntityRef need);

@@ -82,6 +82,7 @@ class RoomDoor {
   void update();
   // Whether a tap on the room now takes the selected patient with this record.
   bool takes(const Move& m) const;
+  bool free() const { return *f_.free; }
 
   void walkIn(const RoomLeg& leg);
   void walkOut(const RoomLeg& leg);

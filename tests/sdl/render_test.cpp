@@ -173,6 +173,15 @@ TEST_F(Render, SpritesLandWhereTheCamerasPutThem) {
          l.worldSprites.back().color = Rgba{0, 0, 1, 0.5f};
        },
        {{640, 360, {0, 0, 128}}}},
+      // What an overshooting ease could give a colour: each channel is held at its ends.
+      {"tint and alpha past their ends", 1280, 720,
+       [](RenderList& l) {
+         l.worldSprites.push_back(sprite("white", 0, 0));
+         l.worldSprites.back().color = Rgba{1.1f, -0.1f, 0, 1.1f};
+         l.worldSprites.push_back(sprite("white", 3, 0));
+         l.worldSprites.back().color = Rgba{1, 1, 1, -0.1f};
+       },
+       {{640, 360, kRed}, {784, 360, kBlack}}},
       {"UI sprites share the world's pixel scale", 1280, 720,
        [](RenderList& l) { l.uiSprites.push_back(sprite("red", 1, 0.5f, Space::Ui)); },
        {{1000, 180, kRed}, {1046, 180, kRed}, {1051, 180, kBlack}, {1000, 229, kBlack}}},

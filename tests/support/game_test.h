@@ -41,6 +41,7 @@ class GameTest : public ::testing::Test {
     o.advertsFill = advertsFill_;
     o.advertSettings = advertSettings_;
     o.firstFrame = firstFrame_;
+    o.audio = audio_;
     session_ = std::make_unique<Session>(o);
     EXPECT_TRUE(session_->ok()) << session_->error();
     return *session_;
@@ -61,6 +62,9 @@ class GameTest : public ::testing::Test {
     advertsFill_ = fill;
     advertSettings_ = std::move(settingsFile);
   }
+
+  // Where the runs that start() starts from now on send their sounds (by default nowhere).
+  void hearWith(engine::AudioSink* sink) { audio_ = sink; }
 
   Move& record(engine::EntityRef p) { return *p->script<Move>(); }
   // A patient seated on a waiting chair and free to be selected, not one used before.
@@ -101,5 +105,6 @@ class GameTest : public ::testing::Test {
   bool advertsFill_ = false;
   std::string advertSettings_;
   long long firstFrame_ = 0;
+  engine::AudioSink* audio_ = nullptr;
   std::unique_ptr<Session> session_;
 };

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-// Ease numbers as the scene data and the game's moves name them.
+// Ease numbers as the scene data and the game's moves name them. An ease runs from 0 at
+// t = 0 to exactly 1 at t = 1; out-back passes 1 on the way (about 10 %) and settles back,
+// so whatever it moves must be able to go beyond its end for a moment.
 constexpr int kEaseLinear = 21;
 constexpr int kEaseOutBack = 27;
 constexpr int kEaseDefault = -1;  // ease-out-expo

@@ -103,9 +103,10 @@ void Tweens::advance(float dt) {
       if (u >= 1) t.done = true;
       continue;
     }
-    // Like a curve, a straight move stays between its ends where an ease overshoots them.
-    const float k = u >= 1 ? 1.0f : std::clamp(applyEase(t.ease, u), 0.0f, 1.0f);
-    e->setPosition(t.curve ? t.curve->at(k) : k >= 1 ? t.to : t.from + (t.to - t.from) * k);
+    // A straight move follows its ease past the end and back (out-back's pop); a walk along a
+    // path stays on the path, whose ends hold it. Either ends exactly on its end point.
+    const float k = u >= 1 ? 1.0f : applyEase(t.ease, u);
+    e->setPosition(t.curve ? t.curve->at(k) : u >= 1 ? t.to : t.from + (t.to - t.from) * k);
     if (u < 1) continue;
     t.done = true;
     if (!t.onComplete) continue;
