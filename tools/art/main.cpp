@@ -531,21 +531,24 @@ int run(const Options& o) {
 
   // A screen of 720 lines shows 48 px a world unit, one of 1080 lines 72: at each of those
   // densities the art is drawn at its own size, pixel for pixel, from fewer pixels than the
-  // authored ones (a quarter, a half). What is drawn magnified (full-screen backdrops at
-  // scale 2) keeps its pixels. The pages are QOI, which the engine decodes several times
-  // faster than PNG.
+  // authored ones (a quarter, a half). What is drawn magnified (the full-screen backdrops at
+  // scale 2) keeps twice the screen's density, at most the authored pixels: at 720 lines the
+  // backdrops too are drawn pixel for pixel. The pages are QOI, which the engine decodes
+  // several times faster than PNG.
   std::vector<bool> keepFull(images.size(), false);
   for (auto& [name, png] : pngOf)
     if (std::find(fullDensity.begin(), fullDensity.end(), name) != fullDensity.end()) keepFull[imageIndex[png]] = true;
   auto densitySet = [&](int setPpu) {
+    auto shareOf = [&](size_t i) { return std::min(1.0, (keepFull[i] ? 2.0 : 1.0) * setPpu / kPixelsPerUnit); };
     std::vector<Image> shrunk(images.size());
     std::vector<const Image*> setImages;
     for (size_t i = 0; i < images.size(); ++i) {
       const Image& img = images[i];
-      if (!keepFull[i])
-        shrunk[i] = art::resample(img, std::max(1, static_cast<int>(std::lround(img.w * setPpu / double(kPixelsPerUnit)))),
-                                  std::max(1, static_cast<int>(std::lround(img.h * setPpu / double(kPixelsPerUnit)))));
-      setImages.push_back(keepFull[i] ? &img : &shrunk[i]);
+      const double share = shareOf(i);
+      if (share < 1)
+        shrunk[i] = art::resample(img, std::max(1, static_cast<int>(std::lround(img.w * share))),
+                                  std::max(1, static_cast<int>(std::lround(img.h * share))));
+      setImages.push_back(share < 1 ? &shrunk[i] : &img);
     }
     Packed setPacked = packImages(setImages, groups, o.screenPage, o.padding);
     json setSprites = json::object();
@@ -555,7 +558,7 @@ int run(const Options& o) {
       const Image& img = *setImages[i];
       // Exactly the set's share of the sprite's own density, so that it is drawn at scale 1;
       // its drawn size is the authored one to within a pixel.
-      const double ppu = keepFull[i] ? ppuOf(name) : ppuOf(name) * setPpu / double(kPixelsPerUnit);
+      const double ppu = ppuOf(name) * shareOf(i);
       setSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
       if (opaque(img)) setSprites[name]["opaque"] = true;
       if (json solid = solidColour(img); !solid.is_null()) setSprites[name]["solid"] = solid;

@@ -126,9 +126,10 @@ TEST_F(Manifest, TheScreensDensitiesDrawEverySpriteAtItsSizeAndAtScaleOne) {
     for (auto& [name, s] : manifest.at("sprites").items()) {
       ASSERT_TRUE(set.at("sprites").contains(name)) << name;
       const json& d = set["sprites"][name];
-      const double ppu = s.value("ppu", 100.0), share = full.count(name) ? 1.0 : density / 100.0;
       // A sprite's pixels a unit are exactly its share of the authored ones: a sprite of
-      // 100 px a unit is then drawn 48 px a unit wide on a screen showing 48.
+      // 100 px a unit is then drawn 48 px a unit wide on a screen showing 48. What is drawn
+      // at scale 2 keeps twice that, at most the authored pixels.
+      const double ppu = s.value("ppu", 100.0), share = std::min(1.0, (full.count(name) ? 2.0 : 1.0) * density / 100.0);
       EXPECT_DOUBLE_EQ(d.at("ppu").get<double>(), ppu * share) << name;
       for (const char* axis : {"w", "h"})
         EXPECT_EQ(d.at(axis).get<int>(), std::max(1L, std::lround(s.at(axis).get<int>() * share))) << name << " " << axis;
