@@ -215,11 +215,11 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
     if (const auto it = manifest.find("screen_densities"); it != manifest.end()) {
       if (!it->is_array()) return fail("screen_densities must be a list of atlas sets");
       for (const nlohmann::json& d : *it) {
-        const nlohmann::json* ppuOfSet = d.is_object() ? &d.at("pixels_per_unit") : nullptr;
-        if (!ppuOfSet || !ppuOfSet->is_number_integer() || ppuOfSet->get<int>() <= 0 ||
-            (!screenDensities_.empty() && ppuOfSet->get<int>() <= screenDensities_.back()))
+        const nlohmann::json ppuOfSet = d.is_object() ? d.value("pixels_per_unit", nlohmann::json()) : nlohmann::json();
+        if (!ppuOfSet.is_number_integer() || ppuOfSet.get<long long>() <= 0 || ppuOfSet.get<long long>() > 100000 ||
+            (!screenDensities_.empty() && ppuOfSet.get<int>() <= screenDensities_.back()))
           return fail("screen_densities: each set needs a whole pixels_per_unit, greater than the one before");
-        screenDensities_.push_back(ppuOfSet->get<int>());
+        screenDensities_.push_back(ppuOfSet.get<int>());
         screenSets.push_back(&d);
       }
     }
