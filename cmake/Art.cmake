@@ -30,7 +30,8 @@ else()
     "${ART_ROOT}/tools/art/generate.cpp"
     "${ART_ROOT}/tools/art/scene_sprites.cpp"
     "${ART_ROOT}/tools/art/page_groups.cpp"
-    "${ART_ROOT}/tools/art/qoi_write.cpp")
+    "${ART_ROOT}/tools/art/qoi_write.cpp"
+    "${ART_ROOT}/tools/art/resample.cpp")
   target_include_directories(artbuild_core PUBLIC "${ART_ROOT}/tools/art")
   target_compile_features(artbuild_core PUBLIC cxx_std_20)
   target_link_libraries(artbuild_core PUBLIC nlohmann_json::nlohmann_json)
@@ -66,7 +67,8 @@ if(ART_TESTS AND NOT ARTBUILD_EXECUTABLE AND EXISTS "${ART_ROOT}/tools/art/tests
       "${ART_ROOT}/tools/art/tests/template_test.cpp"
       "${ART_ROOT}/tools/art/tests/pack_test.cpp"
       "${ART_ROOT}/tools/art/tests/manifest_test.cpp"
-      "${ART_ROOT}/tools/art/tests/page_groups_test.cpp")
+      "${ART_ROOT}/tools/art/tests/page_groups_test.cpp"
+      "${ART_ROOT}/tools/art/tests/resample_test.cpp")
     target_link_libraries(artbuild_tests PRIVATE artbuild_core GTest::gtest_main)
     target_compile_definitions(artbuild_tests PRIVATE
       ART_MANIFEST="${ART_OUTPUT_DIR}/manifest.json"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "app/install_paths.h"
 #include "mission/mission_table.h"
@@ -44,7 +45,9 @@ class ArtPages : public GameTest {
     if (!list.lights.empty()) check(file, "ui/glow");  // the back end draws each light with it
   }
   void check(const std::string& file, const std::string& sprite) {
-    for (const json* set : {&manifest, &manifest.at("half_density")}) {
+    std::vector<const json*> sets{&manifest};
+    for (const json& set : manifest.at("screen_densities")) sets.push_back(&set);
+    for (const json* set : sets) {
       const json& sprites = set->at("sprites");
       if (!sprites.contains(sprite)) continue;  // no art of that name: drawn as nothing either way
       const json& scenes = set->at("page_scenes").at(sprites[sprite].at("atlas").get<size_t>());

@@ -53,8 +53,8 @@ Module.onRuntimeInitialized = () => {
 };
 
 // --- What loads behind the splash ----------------------------------------------------------
-// The art of the density the screen draws at (the game takes the half-density pages up to 750
-// lines, the full ones above), then the fonts of the player's language, then the others. The
+// The art of the density the screen draws at (the game takes the 48 px a unit pages up to 720
+// lines, the 72 px ones up to 1080, the authored ones above), then the fonts of the player's language, then the others. The
 // game draws a page, or a text in its own font, once its file has come.
 const kFontPackages = {hi: "fonts-deva", th: "fonts-thai", ja: "fonts-jp", ko: "fonts-kr",
                        "zh-CHS": "fonts-sc", "zh-CHT": "fonts-tc"};
@@ -74,7 +74,7 @@ function loadPackage(name, loaded) {
   document.body.appendChild(script);
 }
 const screenLines = () => Math.round(window.innerHeight * (window.devicePixelRatio || 1));
-const artForScreen = () => (screenLines() > 750 ? "art-full" : "art-half");
+const artForScreen = () => (screenLines() <= 720 ? "art-48" : screenLines() <= 1080 ? "art-72" : "art-full");
 // The stored language, else the browser's, as the game's language codes.
 function playersLanguage() {
   try {

@@ -4,7 +4,7 @@
 "use strict";
 const kVersion = "@SITE_VERSION@";
 const kCache = "kelvora-hospital-" + kVersion;
-const kPackages = ["art-full", "art-half", "fonts-deva", "fonts-thai", "fonts-jp", "fonts-kr", "fonts-sc", "fonts-tc"];
+const kPackages = ["art-full", "art-48", "art-72", "fonts-deva", "fonts-thai", "fonts-jp", "fonts-kr", "fonts-sc", "fonts-tc"];
 const kFiles = ["./", "index.html", "page.css", "manifest.webmanifest", "icon-192.png", "icon-512.png",
                 "hospital.js", "hospital.wasm", "hospital.data"]
     .concat(kPackages.map((p) => p + ".js"), kPackages.map((p) => p + ".data"));

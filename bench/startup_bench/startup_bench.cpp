@@ -1,5 +1,5 @@
-// startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [--bare-sprites PATH]
-//               [-- GAME ARGS...]
+// startup_bench [--rounds N] [--seconds S] [--size WxH] [--game PATH] [--bare PATH]
+//               [--bare-sprites PATH] [-- GAME ARGS...]
 //
 // Start-up and memory of the game's window run against two bare SDL programs that open
 // the same window: one that only clears and presents (startup_bare_window), and one that
@@ -161,11 +161,13 @@ int main(int argc, char** argv) {
   std::string bare = besideThisProgram(argv[0], "startup_bare_window");
   std::string bareSprites = besideThisProgram(argv[0], "startup_bare_sprites");
   std::vector<std::string> gameArgs;
+  std::string size = "1280x720";  // every program's window
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
     if (a == "--rounds" && hasValue) rounds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--seconds" && hasValue) seconds = std::max(0.0, std::atof(argv[++i]));
+    else if (a == "--size" && hasValue) size = argv[++i];
     else if (a == "--game" && hasValue) game = argv[++i];
     else if (a == "--bare" && hasValue) bare = argv[++i];
     else if (a == "--bare-sprites" && hasValue) bareSprites = argv[++i];
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
       break;
     } else {
       std::fprintf(stderr,
-                   "usage: startup_bench [--rounds N] [--seconds S] [--game PATH] [--bare PATH] [--bare-sprites PATH] "
+                   "usage: startup_bench [--rounds N] [--seconds S] [--size WxH] [--game PATH] [--bare PATH] [--bare-sprites PATH] "
                    "[-- GAME ARGS...]\n");
       return 2;
     }
@@ -185,12 +187,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string secondsText = std::to_string(seconds);
-  std::vector<std::string> gameCommand{game, "--seconds", secondsText, "--verbose"};
+  std::vector<std::string> gameCommand{game, "--seconds", secondsText, "--verbose", "--window", size};
   gameCommand.insert(gameCommand.end(), gameArgs.begin(), gameArgs.end());
   // The game first: the ratios are the game's over each of the others.
   std::vector<Program> programs{{"game", gameCommand, {}, {}, {}},
-                                {"bare window", {bare, "--seconds", secondsText}, {}, {}, {}},
-                                {"bare sprites", {bareSprites, "--seconds", secondsText}, {}, {}, {}}};
+                                {"bare window", {bare, "--seconds", secondsText, "--size", size}, {}, {}, {}},
+                                {"bare sprites", {bareSprites, "--seconds", secondsText, "--size", size}, {}, {}, {}}};
   const size_t count = programs.size();
 
   // One unmeasured run of each first: the page cache then holds all the programs' files.
@@ -214,8 +216,8 @@ int main(int argc, char** argv) {
       peakRatio[y].push_back(programs[0].last.peakMiB / programs[y].last.peakMiB);
     }
   }
-  std::printf("startup_bench: %s, %ld cores, DISPLAY=%s; %d rounds of %.1f s windows; load average after: %s\n",
-              cpuName().c_str(), sysconf(_SC_NPROCESSORS_ONLN), display, rounds, seconds, loadAverage().c_str());
+  std::printf("startup_bench: %s, %ld cores, DISPLAY=%s; %d rounds of %.1f s windows of %s; load average after: %s\n",
+              cpuName().c_str(), sysconf(_SC_NPROCESSORS_ONLN), display, rounds, seconds, size.c_str(), loadAverage().c_str());
   std::printf("  game:         %s", game.c_str());
   for (const std::string& a : gameArgs) std::printf(" %s", a.c_str());
   std::printf("\n  bare window:  %s (clears and presents)\n", bare.c_str());

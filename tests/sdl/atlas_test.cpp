@@ -33,21 +33,28 @@ void writePng(const std::string& path, int w, int h, Uint32 argb) {
   SDL_FreeSurface(s);
 }
 
-// Both sets draw "box" and "other" 2 x 2 world units large (96 px at 720 lines): the full
-// set from red and blue pages of 200 px, the half set from green and white pages of 100 px.
-void writeTwoDensities(const sdltest::TempDir& dir) {
+// Every set draws "box" and "other" 2 x 2 world units large (96 px at 720 lines): the
+// authored set from red and blue pages of 200 px, the 48 px set from green and white pages
+// of 96 px, the 72 px set from yellow and cyan pages of 144 px.
+void writeThreeDensities(const sdltest::TempDir& dir) {
   writePng(dir.file("atlas0.png"), 200, 200, 0xFFFF0000);
   writePng(dir.file("atlas1.png"), 200, 200, 0xFF0000FF);
-  writePng(dir.file("half0.png"), 100, 100, 0xFF00FF00);
-  writePng(dir.file("half1.png"), 100, 100, 0xFFFFFFFF);
+  writePng(dir.file("d48_0.png"), 96, 96, 0xFF00FF00);
+  writePng(dir.file("d48_1.png"), 96, 96, 0xFFFFFFFF);
+  writePng(dir.file("d72_0.png"), 144, 144, 0xFFFFFF00);
+  writePng(dir.file("d72_1.png"), 144, 144, 0xFF00FFFF);
   std::ofstream(dir.file("manifest.json")) << R"({
     "pixels_per_unit": 100, "atlases": ["atlas0.png", "atlas1.png"],
     "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 200, "h": 200},
                 "other": {"atlas": 1, "x": 0, "y": 0, "w": 200, "h": 200}},
     "animations": {},
-    "half_density": {"pixels_per_unit": 50, "atlases": ["half0.png", "half1.png"],
-      "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 100, "h": 100, "ppu": 50},
-                  "other": {"atlas": 1, "x": 0, "y": 0, "w": 100, "h": 100, "ppu": 50}}}
+    "screen_densities": [
+      {"pixels_per_unit": 48, "atlases": ["d48_0.png", "d48_1.png"],
+       "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 96, "h": 96, "ppu": 48},
+                   "other": {"atlas": 1, "x": 0, "y": 0, "w": 96, "h": 96, "ppu": 48}}},
+      {"pixels_per_unit": 72, "atlases": ["d72_0.png", "d72_1.png"],
+       "sprites": {"box": {"atlas": 0, "x": 0, "y": 0, "w": 144, "h": 144, "ppu": 72},
+                   "other": {"atlas": 1, "x": 0, "y": 0, "w": 144, "h": 144, "ppu": 72}}}]
   })";
 }
 
@@ -58,13 +65,14 @@ DrawSprite at(const char* name, float x) {
   return s;
 }
 
-constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0},
+              kYellow{255, 255, 0}, kCyan{0, 255, 255};
 
 class Atlas : public testing::Test {
  protected:
   void SetUp() override {
     sdltest::useDummyDrivers();
-    writeTwoDensities(dir_);
+    writeThreeDensities(dir_);
   }
   // The colours under the centres of a sprite at world x -3 and one at x 3.
   std::vector<Rgb> shoot(engine::sdl::Backend& b, int w, int h) {
@@ -95,11 +103,12 @@ TEST_F(Atlas, ThePictureSizeChoosesTheDensityAndEitherWayTheSpritesKeepTheirSize
     Rgb box, other;
   };
   const Case cases[] = {
-      {"720 lines: the half-density pages", 1280, 720, false, kGreen, kWhite},
+      {"720 lines: the 48 px pages", 1280, 720, false, kGreen, kWhite},
       {"720 lines, loading in the background", 1280, 720, true, kGreen, kWhite},
-      {"750 lines still make do with half", 1334, 750, false, kGreen, kWhite},
-      {"1080 lines: the full pages", 1920, 1080, false, kRed, kBlue},
-      {"1080 lines, loading in the background", 1920, 1080, true, kRed, kBlue},
+      {"a phone's 780 lines: the 72 px pages, never magnified", 1688, 780, false, kYellow, kCyan},
+      {"1080 lines: the 72 px pages", 1920, 1080, false, kYellow, kCyan},
+      {"1080 lines, loading in the background", 1920, 1080, true, kYellow, kCyan},
+      {"1440 lines: the authored pages", 2560, 1440, false, kRed, kBlue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,13 +127,14 @@ TEST_F(Atlas, ThePictureSizeChoosesTheDensityAndEitherWayTheSpritesKeepTheirSize
   }
 }
 
-TEST_F(Atlas, AWindowThatGrowsPastHalfDensityTakesTheFullPages) {
+TEST_F(Atlas, AWindowThatGrowsPastItsDensityTakesADenserSetAndKeepsItWhenItShrinks) {
   auto b = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(b);
   std::string error;
   ASSERT_TRUE(b->loadAssets(dir_.path(), error)) << error;
   engine::InputBatch batch;
-  for (const auto& [w, h, box] : {std::tuple{1280, 740, kGreen}, std::tuple{1920, 1080, kRed}, std::tuple{1280, 720, kRed}}) {
+  for (const auto& [w, h, box] : {std::tuple{1280, 720, kGreen}, std::tuple{1316, 740, kYellow}, std::tuple{1920, 1080, kYellow},
+                                 std::tuple{2844, 1600, kRed}, std::tuple{1280, 720, kRed}}) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     SDL_SetWindowSize(b->window(), w, h);
     b->pollEvents(batch);
@@ -134,16 +144,16 @@ TEST_F(Atlas, AWindowThatGrowsPastHalfDensityTakesTheFullPages) {
 
 TEST_F(Atlas, APageThatFailsToDecodeLeavesOnlyItsOwnSpritesUndrawn) {
   // A PNG header with nothing after it: readable sizes, no pixels.
-  std::ifstream good(dir_.file("half1.png"), std::ios::binary);
+  std::ifstream good(dir_.file("d48_1.png"), std::ios::binary);
   std::string head(33, '\0');
   good.read(head.data(), 33);
-  std::ofstream(dir_.file("half1.png"), std::ios::binary) << head;
+  std::ofstream(dir_.file("d48_1.png"), std::ios::binary) << head;
 
   auto synchronous = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(synchronous);
   std::string error;
   EXPECT_FALSE(synchronous->loadAssets(dir_.path(), error));
-  EXPECT_NE(error.find("half1.png"), std::string::npos) << error;
+  EXPECT_NE(error.find("d48_1.png"), std::string::npos) << error;
 
   auto background = sdltest::offscreenBackend(1280, 720);
   ASSERT_TRUE(background);

@@ -61,6 +61,24 @@ TEST_F(Manifest, AnAtlasThatIsNoFileIsRefusedBeforeItIsRead) {
 }
 
 // Under the leak sanitizer: SDL's error text, made on the thread that decoded the atlas.
+TEST_F(Manifest, ScreenDensitiesThatNameNoDensityOrComeOutOfOrderAreRefused) {
+  const std::string sets[] = {
+      R"("screen_densities": {"pixels_per_unit": 48})",
+      R"("screen_densities": [{"atlases": []}])",
+      R"("screen_densities": [{"pixels_per_unit": 48.5}])",
+      R"("screen_densities": [{"pixels_per_unit": 1000000000000}])",
+      R"("screen_densities": [{"pixels_per_unit": 72}, {"pixels_per_unit": 48}])",
+  };
+  for (const std::string& set : sets) {
+    SCOPED_TRACE(set);
+    std::ofstream(dir_.file("manifest.json"), std::ios::trunc)
+        << R"({"atlases": ["atlas0.png"], "sprites": {}, )" << set << "}";
+    std::string error;
+    EXPECT_FALSE(backend_->loadAssets(dir_.path(), error));
+    EXPECT_NE(error.find(dir_.file("manifest.json") + ": screen_densities"), std::string::npos) << error;
+  }
+}
+
 TEST_F(Manifest, AnAtlasThatIsMissingIsRefusedByName) {
   EXPECT_NE(refusal(R"({"atlas": 0, "x": 0, "y": 0, "w": 8, "h": 8})", R"(["missing.png"])").find(dir_.file("missing.png") + ": "), std::string::npos);
 }

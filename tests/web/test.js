@@ -22,7 +22,7 @@ const shots = option("--shots", null);
 const recording = args.includes("--record");
 
 // A phone held sideways: 844 x 390 CSS pixels at 3 device pixels each. And a 20:9 screen at
-// one device pixel, for the stored pictures (small files, the half-density art).
+// one device pixel, for the stored pictures (small files, the 48 px a unit art).
 const kPhone = {width: 844, height: 390, ratio: 3};
 const kPicture = {width: 1040, height: 468, ratio: 1};
 

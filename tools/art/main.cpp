@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "pack.h"
 #include "page_groups.h"
 #include "qoi_write.h"
+#include "resample.h"
 
 extern char** environ;
 
@@ -35,13 +38,15 @@ using nlohmann::json;
 namespace {
 
 constexpr int kPixelsPerUnit = 100;
+// A world unit on screens of 720 and 1080 lines (15 units high), smallest first.
+constexpr std::array<int, 2> kScreenDensities = {48, 72};
 
 struct Options {
   fs::path src, out, work;
   std::string rsvg = "rsvg-convert";
   int jobs = 0;
   int page = 2048;
-  int halfPage = 1024;  // a page being put up stands decoded beside its texture: smaller is cheaper
+  int screenPage = 1024;  // a page being put up stands decoded beside its texture: smaller is cheaper
   int padding = 2;
   std::vector<std::pair<fs::path, std::string>> sheets;  // file, comma-separated name prefixes
   double sheetScale = 0.6;
@@ -52,7 +57,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   std::cerr << "usage: artbuild --src DIR --out DIR --work DIR [--rsvg PATH] [--jobs N]\n"
-               "                [--page PX] [--half-page PX] [--padding PX] [--catalogue CATALOGUE.json]\n"
+               "                [--page PX] [--screen-page PX] [--padding PX] [--catalogue CATALOGUE.json]\n"
                "                [--contact-sheet FILE.png[=prefix,prefix...]]... [--sheet-scale S]\n"
                "                [--room-mock FILE.png] [--mock-scale S]\n";
   std::exit(2);
@@ -72,7 +77,7 @@ Options parseArgs(int argc, char** argv) {
     else if (a == "--rsvg") o.rsvg = val();
     else if (a == "--jobs") o.jobs = std::stoi(val());
     else if (a == "--page") o.page = std::stoi(val());
-    else if (a == "--half-page") o.halfPage = std::stoi(val());
+    else if (a == "--screen-page") o.screenPage = std::stoi(val());
     else if (a == "--padding") o.padding = std::stoi(val());
     else if (a == "--catalogue") o.catalogue = val();
     else if (a == "--contact-sheet") {
@@ -155,10 +160,7 @@ std::vector<std::string> renderAll(const std::string& rsvg, const std::vector<st
   return failures;
 }
 
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-};
+using Image = art::Pixels;
 
 Image loadPng(const fs::path& p) {
   SDL_Surface* s = IMG_Load(p.string().c_str());
@@ -223,29 +225,6 @@ void bleedEdges(Image& img, int passes) {
       }
     known = nextKnown;
   }
-}
-
-// Half the pixels each way: each output pixel is the alpha-weighted mean of the 2 x 2
-// block under it, so edges keep their own colour.
-Image halve(const Image& src) {
-  Image out{(src.w + 1) / 2, (src.h + 1) / 2, {}};
-  out.rgba.assign(static_cast<size_t>(out.w) * out.h * 4, 0);
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x) {
-      int sum[4] = {0, 0, 0, 0}, plain[3] = {0, 0, 0}, n = 0;
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) {
-          const int sx = std::min(2 * x + dx, src.w - 1), sy = std::min(2 * y + dy, src.h - 1);
-          const uint8_t* p = &src.rgba[(static_cast<size_t>(sy) * src.w + sx) * 4];
-          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3], plain[c] += p[c];
-          sum[3] += p[3];
-          ++n;
-        }
-      uint8_t* q = &out.rgba[(static_cast<size_t>(y) * out.w + x) * 4];
-      for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : plain[c] / n);
-      q[3] = static_cast<uint8_t>((sum[3] + n / 2) / n);
-    }
-  return out;
 }
 
 struct Packed {
@@ -550,35 +529,47 @@ int run(const Options& o) {
     rendered[name] = {png, images[i].w, images[i].h};
   }
 
-  // A 1280 x 720 screen shows 48 px a world unit: half the authored density is enough for
-  // everything drawn at its natural size or smaller, a quarter of the memory and of the
-  // decoding. What is drawn magnified (full-screen backdrops at scale 2) keeps its pixels.
-  // The pages are QOI, which the engine decodes several times faster than PNG.
+  // A screen of 720 lines shows 48 px a world unit, one of 1080 lines 72: at each of those
+  // densities the art is drawn at its own size, pixel for pixel, from fewer pixels than the
+  // authored ones (a quarter, a half). What is drawn magnified (the full-screen backdrops at
+  // scale 2) keeps twice the screen's density, at most the authored pixels: at 720 lines the
+  // backdrops too are drawn pixel for pixel. The pages are QOI, which the engine decodes
+  // several times faster than PNG.
   std::vector<bool> keepFull(images.size(), false);
   for (auto& [name, png] : pngOf)
     if (std::find(fullDensity.begin(), fullDensity.end(), name) != fullDensity.end()) keepFull[imageIndex[png]] = true;
-  std::vector<Image> halves(images.size());
-  std::vector<const Image*> halfImages;
-  for (size_t i = 0; i < images.size(); ++i) {
-    if (!keepFull[i]) halves[i] = halve(images[i]);
-    halfImages.push_back(keepFull[i] ? &images[i] : &halves[i]);
-  }
-  Packed halfPacked = packImages(halfImages, groups, o.halfPage, o.padding);
-  json halfSprites = json::object();
-  for (auto& [name, png] : pngOf) {
-    size_t i = imageIndex[png];
-    const art::Placement& pl = halfPacked.placements[i];
-    const Image& img = *halfImages[i];
-    // The drawn size stays that of the authored picture.
-    const double ppu = ppuOf(name) * static_cast<double>(img.w) / images[i].w;
-    halfSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
-    if (opaque(img)) halfSprites[name]["opaque"] = true;
-    if (json solid = solidColour(img); !solid.is_null()) halfSprites[name]["solid"] = solid;
-  }
-  json halfSet = {{"pixels_per_unit", kPixelsPerUnit / 2},
-                  {"atlases", savePages(halfPacked.pages, o.out, "half", o.padding)},
-                  {"page_scenes", halfPacked.pageScenes},
-                  {"page_on_demand", halfPacked.pageOnDemand}, {"sprites", halfSprites}};
+  auto densitySet = [&](int setPpu) {
+    auto shareOf = [&](size_t i) { return std::min(1.0, (keepFull[i] ? 2.0 : 1.0) * setPpu / kPixelsPerUnit); };
+    std::vector<Image> shrunk(images.size());
+    std::vector<const Image*> setImages;
+    for (size_t i = 0; i < images.size(); ++i) {
+      const Image& img = images[i];
+      const double share = shareOf(i);
+      if (share < 1)
+        shrunk[i] = art::resample(img, std::max(1, static_cast<int>(std::lround(img.w * share))),
+                                  std::max(1, static_cast<int>(std::lround(img.h * share))));
+      setImages.push_back(share < 1 ? &shrunk[i] : &img);
+    }
+    Packed setPacked = packImages(setImages, groups, o.screenPage, o.padding);
+    json setSprites = json::object();
+    for (auto& [name, png] : pngOf) {
+      size_t i = imageIndex[png];
+      const art::Placement& pl = setPacked.placements[i];
+      const Image& img = *setImages[i];
+      // Exactly the set's share of the sprite's own density, so that it is drawn at scale 1;
+      // its drawn size is the authored one to within a pixel.
+      const double ppu = ppuOf(name) * shareOf(i);
+      setSprites[name] = {{"atlas", pl.page}, {"x", pl.x}, {"y", pl.y}, {"w", img.w}, {"h", img.h}, {"ppu", ppu}};
+      if (opaque(img)) setSprites[name]["opaque"] = true;
+      if (json solid = solidColour(img); !solid.is_null()) setSprites[name]["solid"] = solid;
+    }
+    return json{{"pixels_per_unit", setPpu},
+                {"atlases", savePages(setPacked.pages, o.out, "d" + std::to_string(setPpu) + "_", o.padding)},
+                {"page_scenes", setPacked.pageScenes},
+                {"page_on_demand", setPacked.pageOnDemand}, {"sprites", setSprites}};
+  };
+  json screenDensities = json::array();
+  for (int setPpu : kScreenDensities) screenDensities.push_back(densitySet(setPpu));
   json anims = json::object();
   for (auto& [setName, set] : cat.animations) {
     json states = json::object();
@@ -599,7 +590,7 @@ int run(const Options& o) {
     anims[setName] = {{"default", set.defaultState}, {"states", states}, {"triggers", triggers}};
   }
   json manifest = {{"pixels_per_unit", kPixelsPerUnit}, {"atlases", atlasNames}, {"page_scenes", packed.pageScenes}, {"page_on_demand", packed.pageOnDemand},
-                   {"sprites", sprites}, {"animations", anims}, {"half_density", halfSet}};
+                   {"sprites", sprites}, {"animations", anims}, {"screen_densities", screenDensities}};
   {
     fs::path tmp = o.out / "manifest.json.tmp";
     std::ofstream out(tmp);
@@ -609,7 +600,7 @@ int run(const Options& o) {
   }
   std::cout << "artbuild: " << cat.sprites.size() << " sprites (" << images.size() << " distinct, " << todo.size()
             << " rendered now), " << cat.animations.size() << " animation sets, " << packed.pages.size()
-            << " atlas pages, " << halfPacked.pages.size() << " half-density pages; render " << tRender << " s, total " << seconds() << " s\n";
+            << " atlas pages, " << kScreenDensities.size() << " screen densities; render " << tRender << " s, total " << seconds() << " s\n";
 
   for (auto& [file, prefixes] : o.sheets) contactSheet(o, rendered, file, prefixes);
   if (!o.mock.empty()) roomMock(o, rendered);

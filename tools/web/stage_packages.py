@@ -6,7 +6,7 @@ usage: stage_packages.py --data DIR --assets DIR --fonts DIR --stage DIR --site 
 
 The first package (the folder STAGE/first, which the link packs beside the game) holds the
 scenes, texts, settings and mission table, the art manifest, the sounds, the Latin fonts and the art pages
-the splash draws from (and those every scene keeps), in both densities. The art pages of each
+the splash draws from (and those every scene keeps), at every density. The art pages of each
 density and the fonts of each other script are packages of their own (SITE/NAME.data with its
 loader SITE/NAME.js), which the page asks for once the game runs: a page is drawn, and a text
 drawn in its own font, once its file has come.
@@ -75,8 +75,8 @@ def main():
         place(os.path.join(o.fonts, name + ".ttf"), os.path.join(first, "fonts", name + ".ttf"))
 
     densities = {"art-full": manifest}
-    if "half_density" in manifest:
-        densities["art-half"] = manifest["half_density"]
+    for pages in manifest.get("screen_densities", []):
+        densities["art-%d" % pages["pixels_per_unit"]] = pages
     later = {}
     for package, pages in densities.items():
         up_front = set(first_pages(pages))

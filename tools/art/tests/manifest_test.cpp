@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,13 @@ class Manifest : public ::testing::Test {
     manifest = load(ART_MANIFEST);
     required = load(ART_REQUIRED);
   }
-  static std::vector<const json*> bothSets() { return {&manifest, &manifest.at("half_density")}; }
-  static const char* setName(const json* set) { return set == &manifest ? "full density" : "half density"; }
+  // The authored set, then the screens' own densities.
+  static std::vector<const json*> allSets() {
+    std::vector<const json*> sets{&manifest};
+    for (const json& set : manifest.at("screen_densities")) sets.push_back(&set);
+    return sets;
+  }
+  static std::string setName(const json* set) { return std::to_string(set->at("pixels_per_unit").get<int>()) + " px a unit"; }
   static json manifest, required;
 };
 json Manifest::manifest, Manifest::required;
@@ -101,30 +107,38 @@ TEST_F(Manifest, HasEveryAnimationSetWithItsStatesAndTriggers) {
     }
 }
 
-TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlapAtEitherDensity) {
-  for (const json* set : {&manifest, &manifest.at("half_density")}) {
-    SCOPED_TRACE(set == &manifest ? "full density" : "half density");
+TEST_F(Manifest, RectanglesLieInsideTheirAtlasAndDoNotOverlapAtEveryDensity) {
+  for (const json* set : allSets()) {
+    SCOPED_TRACE(setName(set));
     expectPagesWellPacked(*set);
   }
 }
 
-TEST_F(Manifest, TheHalfDensitySetDrawsEverySpriteAtItsSizeFromAQuarterOfThePixels) {
+// 720 and 1080 lines show 48 and 72 px a world unit: there a sprite is drawn at scale 1.
+TEST_F(Manifest, TheScreensDensitiesDrawEverySpriteAtItsSizeAndAtScaleOne) {
   const json units = load(ART_UNITS);
   const std::set<std::string> full = units.at("full_density").get<std::set<std::string>>();
-  const json& half = manifest.at("half_density");
-  EXPECT_EQ(half.at("pixels_per_unit"), 50);
-  for (auto& [name, s] : manifest.at("sprites").items()) {
-    ASSERT_TRUE(half.at("sprites").contains(name)) << name;
-    const json& h = half["sprites"][name];
-    const double ppu = s.value("ppu", 100.0), halfPpu = h.at("ppu").get<double>();
-    for (const char* axis : {"w", "h"}) {
-      EXPECT_NEAR(h.at(axis).get<double>() / halfPpu, s.at(axis).get<double>() / ppu, 0.011) << name << " " << axis;
-      const int want = full.count(name) ? s.at(axis).get<int>() : (s.at(axis).get<int>() + 1) / 2;
-      EXPECT_EQ(h.at(axis).get<int>(), want) << name << " " << axis;
+  const json& sets = manifest.at("screen_densities");
+  ASSERT_EQ(sets.size(), 2u);
+  for (const json& set : sets) {
+    const int density = set.at("pixels_per_unit").get<int>();
+    SCOPED_TRACE(setName(&set));
+    for (auto& [name, s] : manifest.at("sprites").items()) {
+      ASSERT_TRUE(set.at("sprites").contains(name)) << name;
+      const json& d = set["sprites"][name];
+      // A sprite's pixels a unit are exactly its share of the authored ones: a sprite of
+      // 100 px a unit is then drawn 48 px a unit wide on a screen showing 48. What is drawn
+      // at scale 2 keeps twice that, at most the authored pixels.
+      const double ppu = s.value("ppu", 100.0), share = std::min(1.0, (full.count(name) ? 2.0 : 1.0) * density / 100.0);
+      EXPECT_DOUBLE_EQ(d.at("ppu").get<double>(), ppu * share) << name;
+      for (const char* axis : {"w", "h"})
+        EXPECT_EQ(d.at(axis).get<int>(), std::max(1L, std::lround(s.at(axis).get<int>() * share))) << name << " " << axis;
+      EXPECT_EQ(d.value("opaque", false), s.value("opaque", false)) << name << ": drawn without blending at one density only";
+      EXPECT_EQ(d.value("solid", json()), s.value("solid", json())) << name << ": drawn as a filled rectangle at one density only";
     }
-    EXPECT_EQ(h.value("opaque", false), s.value("opaque", false)) << name << ": drawn without blending at one density only";
-    EXPECT_EQ(h.value("solid", json()), s.value("solid", json())) << name << ": drawn as a filled rectangle at one density only";
   }
+  EXPECT_EQ(sets[0].at("pixels_per_unit"), 48);
+  EXPECT_EQ(sets[1].at("pixels_per_unit"), 72);
 }
 
 TEST_F(Manifest, OnlyArtOfOneColourThroughoutIsMarkedToBeDrawnAsAFilledRectangle) {
@@ -149,7 +163,7 @@ std::map<std::string, art::SceneContent> catalogueScenes() {
 TEST_F(Manifest, EachPageListsTheSceneFilesOfTheCatalogueThatDrawFromIt) {
   const std::vector<std::string> files = art::catalogueSceneFiles(ART_CATALOGUE);
   const std::set<std::string> known(files.begin(), files.end());
-  for (const json* set : bothSets()) {
+  for (const json* set : allSets()) {
     SCOPED_TRACE(setName(set));
     const json& pages = set->at("page_scenes");
     ASSERT_EQ(pages.size(), set->at("atlases").size());
@@ -160,9 +174,11 @@ TEST_F(Manifest, EachPageListsTheSceneFilesOfTheCatalogueThatDrawFromIt) {
       for (const std::string& f : list) EXPECT_TRUE(known.count(f)) << f;
     }
   }
-  const json& half = manifest.at("half_density").at("page_scenes");
-  EXPECT_TRUE(std::any_of(half.begin(), half.end(), [](const json& p) { return p.size() == 1; }))
-      << "no page is one scene's alone: " << half;
+  for (const json& set : manifest.at("screen_densities")) {
+    const json& pages = set.at("page_scenes");
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const json& p) { return p.size() == 1; }))
+        << "no page is one scene's alone: " << pages;
+  }
 }
 
 TEST_F(Manifest, TheFirstScenesArtComesOnTheFirstPagesAtEitherDensity) {
@@ -170,7 +186,7 @@ TEST_F(Manifest, TheFirstScenesArtComesOnTheFirstPagesAtEitherDensity) {
   std::vector<std::string> names;
   for (auto& [name, s] : manifest.at("sprites").items()) names.push_back(name);
   const auto drawn = art::spriteScenes(names, catalogueScenes(), art::loadPagesTable(ART_PAGES));
-  for (const json* set : bothSets()) {
+  for (const json* set : allSets()) {
     SCOPED_TRACE(setName(set));
     // The first picture waits for the pages its sprites lie on: those come before any
     // page that holds none of them.
@@ -202,7 +218,7 @@ TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
       for (auto& [name, s] : manifest.at("sprites").items())
         if (name.rfind(prefix.get<std::string>(), 0) == 0) drawn.insert(name);
     ASSERT_FALSE(drawn.empty()) << file;
-    for (const json* set : bothSets()) {
+    for (const json* set : allSets()) {
       const json& pages = set->at("page_scenes");
       for (const std::string& name : drawn) {
         const json& scenes = pages.at(set->at("sprites").at(name).at("atlas").get<size_t>());
@@ -213,7 +229,7 @@ TEST_F(Manifest, EveryScenesArtLiesOnAPageItKeepsUp) {
   }
   // What the engine draws over any scene is on pages kept up in every scene.
   for (const json& prefix : pagesTable.at("any_scene"))
-    for (const json* set : bothSets())
+    for (const json* set : allSets())
       for (auto& [name, s] : set->at("sprites").items())
         if (name.rfind(prefix.get<std::string>(), 0) == 0) {
           EXPECT_TRUE(set->at("page_scenes").at(s.at("atlas").get<size_t>()).empty()) << setName(set) << ": " << name;
@@ -239,7 +255,7 @@ TEST_F(Manifest, WhatShowsNowAndThenHasPagesOfItsOwnDecodedWhenDrawn) {
     if (prefixOf(table.at("when_shown"), name).empty()) return "";
     return "picture " + s.at("x").dump() + "," + s.at("y").dump() + "," + s.at("w").dump() + "," + s.at("h").dump();
   };
-  for (const json* set : bothSets()) {
+  for (const json* set : allSets()) {
     SCOPED_TRACE(setName(set));
     const json& onDemand = set->at("page_on_demand");
     ASSERT_EQ(onDemand.size(), set->at("atlases").size());
@@ -269,18 +285,20 @@ TEST_F(Manifest, WhatShowsNowAndThenHasPagesOfItsOwnDecodedWhenDrawn) {
 }
 
 // Smaller pages cost less while one is put up.
-TEST_F(Manifest, TheHalfDensityPagesAreAtMost1024PixelsUnlessASpriteNeedsMore) {
+TEST_F(Manifest, TheScreensPagesAreAtMost1024PixelsUnlessASpriteNeedsMore) {
   const fs::path dir = fs::path(ART_MANIFEST).parent_path();
-  const json& half = manifest.at("half_density");
-  std::vector<std::pair<int, int>> largest(half.at("atlases").size(), {0, 0});
-  for (auto& [name, s] : half.at("sprites").items()) {
-    auto& l = largest.at(s.at("atlas").get<size_t>());
-    l = {std::max(l.first, s.at("w").get<int>()), std::max(l.second, s.at("h").get<int>())};
-  }
-  for (size_t p = 0; p < largest.size(); ++p) {
-    auto [w, h] = pageSize(dir / half["atlases"][p].get<std::string>());
-    EXPECT_LE(w, std::max(1024, largest[p].first + 4)) << half["atlases"][p];
-    EXPECT_LE(h, std::max(1024, largest[p].second + 4)) << half["atlases"][p];
+  for (const json& set : manifest.at("screen_densities")) {
+    SCOPED_TRACE(setName(&set));
+    std::vector<std::pair<int, int>> largest(set.at("atlases").size(), {0, 0});
+    for (auto& [name, s] : set.at("sprites").items()) {
+      auto& l = largest.at(s.at("atlas").get<size_t>());
+      l = {std::max(l.first, s.at("w").get<int>()), std::max(l.second, s.at("h").get<int>())};
+    }
+    for (size_t p = 0; p < largest.size(); ++p) {
+      auto [w, h] = pageSize(dir / set["atlases"][p].get<std::string>());
+      EXPECT_LE(w, std::max(1024, largest[p].first + 4)) << set["atlases"][p];
+      EXPECT_LE(h, std::max(1024, largest[p].second + 4)) << set["atlases"][p];
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/core/data_file.h"
 #include "platform/backend/sdl/arriving_files.h"
+#include "platform/backend/sdl/pixel_grid.h"
 #include "platform/backend/sdl/safe_area.h"
 #include "platform/core/log.h"
 #ifdef __EMSCRIPTEN__
@@ -34,14 +35,18 @@ double millisecondsSince(Uint64 counter) {
 constexpr float kUiArtHalfHeight = 7.5f;
 constexpr float kPi = 3.14159265f;
 
-// Up to 750 lines a world unit spans at most 50 px (48 at 720): the half-density pages
-// hold all a picture that size can show.
-constexpr int kHalfDensityMostLines = 750;
-
 int pictureLines(SDL_Renderer* renderer) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   return h;
+}
+
+// The smallest of the screens' densities that a picture of `lines` shows no more than pixel
+// for pixel (15 units high); 0 when it needs the authored density.
+int densityFor(int lines, const std::vector<int>& densities) {
+  for (int d : densities)
+    if (d * 2 * kUiArtHalfHeight >= static_cast<float>(lines)) return d;
+  return 0;
 }
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -205,8 +210,22 @@ bool Backend::loadAssets(const std::string& assetsDir, std::string& error, bool 
   std::vector<std::vector<std::string>> pageScenes;
   std::vector<bool> pageOnDemand;
   try {
-    halfDensity_ = pictureLines(renderer_) <= kHalfDensityMostLines && manifest.contains("half_density");
-    const nlohmann::json& set = halfDensity_ ? manifest.at("half_density") : manifest;
+    screenDensities_.clear();
+    std::vector<const nlohmann::json*> screenSets;
+    if (const auto it = manifest.find("screen_densities"); it != manifest.end()) {
+      if (!it->is_array()) return fail("screen_densities must be a list of atlas sets");
+      for (const nlohmann::json& d : *it) {
+        const nlohmann::json ppuOfSet = d.is_object() ? d.value("pixels_per_unit", nlohmann::json()) : nlohmann::json();
+        if (!ppuOfSet.is_number_integer() || ppuOfSet.get<long long>() <= 0 || ppuOfSet.get<long long>() > 100000 ||
+            (!screenDensities_.empty() && ppuOfSet.get<int>() <= screenDensities_.back()))
+          return fail("screen_densities: each set needs a whole pixels_per_unit, greater than the one before");
+        screenDensities_.push_back(ppuOfSet.get<int>());
+        screenSets.push_back(&d);
+      }
+    }
+    density_ = densityFor(pictureLines(renderer_), screenDensities_);
+    const auto chosen = std::find(screenDensities_.begin(), screenDensities_.end(), density_);
+    const nlohmann::json& set = density_ ? *screenSets[chosen - screenDensities_.begin()] : manifest;
     const float ppu = set.value("pixels_per_unit", 100.0f);
     if (!(ppu > 0)) return fail("pixels_per_unit must be positive");
     for (const auto& name : set.at("atlases")) {
@@ -367,6 +386,7 @@ bool Backend::upload(std::uint32_t page, std::string& error) {
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+  p.filter = SDL_ScaleModeLinear;
   return true;
 }
 
@@ -396,7 +416,9 @@ SDL_Texture* Backend::atlas(std::uint32_t page) {
 
 void Backend::followPictureSize() {
   systemSafeInsets(safeInsets_);
-  if (!halfDensity_ || pictureLines(renderer_) <= kHalfDensityMostLines) return;
+  const int wanted = densityFor(pictureLines(renderer_), screenDensities_);
+  // Only ever denser: a window that shrinks keeps what it has, filtered down.
+  if (density_ == 0 || (wanted != 0 && wanted <= density_)) return;
   std::string error;
   if (!loadAssets(assetsDir_, error, true)) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "render: %s", error.c_str());
 }
@@ -466,7 +488,9 @@ bool Backend::place(const DrawSprite& s, const Frame& f, Placed& out) {
   const float h = sprite->rect.h * pxPerArtPx * std::fabs(s.scaleY);
   const SDL_FPoint c = f.toPicture(s.space, s.x, s.y);
   out.sprite = sprite;
-  out.dst = {c.x - w / 2, c.y - h / 2, w, h};
+  const GridPlacement grid = onPixelGrid({c.x - w / 2, c.y - h / 2, w, h}, sprite->rect);
+  out.dst = grid.dst;
+  out.pixelForPixel = grid.pixelForPixel;
   return w > 0 && h > 0 && !offPicture(out.dst, f.box);
 }
 
@@ -653,6 +677,7 @@ void Backend::drawSprite(const DrawSprite& s, const Placed& p) {
   }
   modulate(tex, s.color, s.color.a);
   SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  useFilter(atlases_[p.sprite->atlas], p.pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (s.scaleX < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (s.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
@@ -662,6 +687,15 @@ void Backend::drawSprite(const DrawSprite& s, const Placed& p) {
     SDL_RenderCopyExF(renderer_, tex, &p.sprite->rect, &p.dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+void Backend::useFilter(Page& page, SDL_ScaleMode filter) {
+  if (page.filter == filter) return;
+  // The renderer sets a texture's filter at once but draws its queued copies later: those
+  // queued with the old filter are drawn first.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(page.texture, filter);
+  page.filter = filter;
 }
 
 void Backend::drawText(const DrawText& t, const Frame& f) {

@@ -47,9 +47,10 @@ class Backend {
 
   // Reads `assetsDir`/manifest.json and its atlases, replacing any loaded before (on a
   // failure nothing stays loaded); sounds are looked up under `assetsDir`/audio from now on.
-  // A picture of at most 750 lines takes the half-density atlases when the manifest has
-  // them; once the window grows past that, the full ones are loaded instead (in the
-  // background). With `inBackground` only the manifest is read now: the pages decode on a
+  // The picture takes the smallest of the manifest's "screen_densities" that shows it at
+  // least pixel for pixel (48 px a unit up to 720 lines, 72 up to 1080), or the authored
+  // atlases above them all; once the window grows past its set, a denser one is loaded
+  // instead (in the background). With `inBackground` only the manifest is read now: the pages decode on a
   // thread, one page goes up each frame, and a sprite drawn before its page is up waits for
   // that page.
   // Only the pages of the scene being drawn stay up (the manifest's "page_scenes" says which
@@ -133,6 +134,7 @@ class Backend {
   struct Placed {  // a sprite or light where it lands in the picture
     const Sprite* sprite = nullptr;  // none for a light
     SDL_FRect dst{};
+    bool pixelForPixel = false;  // at its pixels' own size, on whole pixels: sampled nearest
     bool shows = false;  // on the picture and not covered by opaque art
   };
 
@@ -177,16 +179,19 @@ class Backend {
     bool kept = true;                 // the scene being drawn needs it
     bool onDemand = false;            // decoded when first drawn, not ahead
     SDL_Point reach{0, 0};            // how far its sprites' rectangles reach
+    SDL_ScaleMode filter = SDL_ScaleModeLinear;
     // The scene being drawn needs it ahead of any sprite, and it is not up yet.
     bool dueAhead() const { return kept && !onDemand && !texture && !failed; }
   };
   std::vector<Page> atlases_;
+  void useFilter(Page& page, SDL_ScaleMode filter);
   std::unique_ptr<AtlasLoader> loader_;
   std::optional<std::string> keptFor_;  // the scene whose pages are kept; none chosen yet
   std::size_t unlistedPageLoads_ = 0;
   Uint64 sceneDrawStarted_ = 0;  // the first frame of a scene's art is being drawn
   std::string assetsDir_;
-  bool halfDensity_ = false;
+  int density_ = 0;  // the pixels a unit of the screen set loaded; 0: the authored set
+  std::vector<int> screenDensities_;  // the manifest's, smallest first
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> spriteIndex_;
   std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;

@@ -216,6 +216,9 @@ TextCache::Line TextCache::renderLine(std::string_view text, std::string_view la
     out.w = composed->w;
     out.h = composed->h;
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    // A label is rendered at the picture's own pixel size and drawn on whole pixels, never
+    // scaled: sampled nearest, what filtering would give there, for less work.
+    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeNearest);
   }
   SDL_FreeSurface(composed);
   return out;
