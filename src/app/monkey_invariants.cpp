@@ -27,8 +27,6 @@ GamePlay* missionOf(Engine& engine, EntityRef& camera) {
 }  // namespace
 
 std::string MonkeyInvariants::check(Engine& engine) {
-  int places = nurse::_IsonEventry + nurse::_IsonChair1 + nurse::_IsonChair2 + nurse::_IsonBed1 + nurse::_IsonBed2;
-  if (places > 1) return "the nurse stands in " + std::to_string(places) + " places at once";
   if (int n = aliveWith<musicManager>(engine); n > 1) return std::to_string(n) + " music players alive";
   if (int n = aliveWith<InterstitialAdsManager_NEW>(engine); n > 1) return std::to_string(n) + " advert managers alive";
   return checkMission(engine);
@@ -85,8 +83,8 @@ std::string MonkeyInvariants::checkPatients() {
 nlohmann::json MonkeyInvariants::state(Engine& engine) {
   nlohmann::json s;
   s["scene"] = engine.activeSceneName();
-  s["nurse"] = {{"_IsonEventry", nurse::_IsonEventry}, {"_IsonChair1", nurse::_IsonChair1}, {"_IsonChair2", nurse::_IsonChair2},
-                {"_IsonBed1", nurse::_IsonBed1},       {"_IsonBed2", nurse::_IsonBed2},     {"_IsonTreatment", nurse::_IsonTreatment}};
+  s["nurse"] = {{"_IsonEventry", nurse::_IsonEventry()}, {"_IsonChair1", nurse::_IsonChair1()}, {"_IsonChair2", nurse::_IsonChair2()},
+                {"_IsonBed1", nurse::_IsonBed1()},       {"_IsonBed2", nurse::_IsonBed2()},     {"_IsonTreatment", nurse::_IsonTreatment}};
   s["paused"] = pause::_pause;
   s["musicPlayers"] = aliveWith<musicManager>(engine);
   s["advertManagers"] = aliveWith<InterstitialAdsManager_NEW>(engine);

@@ -17,7 +17,6 @@ using namespace engine;
 
 Session::Session(const SessionOptions& o) {
   registerGameScripts();
-  ScriptRegistry::instance().resetAllStatics();
   missionState() = MissionState{};
   static bool artLoaded = false;
   if (!artLoaded) {

@@ -41,19 +41,6 @@ void GamePlay::declare(ScriptDecl<GamePlay>& d) {
       .step("LevelConditionCheck", &GamePlay::LevelConditionCheck);
 }
 
-void GamePlay::resetStatics() {
-  sickScore = 0;
-  endOfScene();
-  forIncTime = false;
-}
-
-void GamePlay::endOfScene() {
-  chairlist.clear();
-  Bedlist.clear();
-  DaigoneChairlist.clear();
-  patientlist.clear();
-}
-
 GamePlay& GamePlay::instance() {
   GamePlay* g = find("Main Camera")->script<GamePlay>();
   if (!g) throwNoneHandle("GamePlay on \"Main Camera\"");
@@ -99,7 +86,6 @@ void GamePlay::start() {
   startSequence(PatientsGenerate());
   ControlCheck = false;
   if (missionState().number != 1) black->enabled = false;
-  sickScore = 0;
   timecal = 0;
   RestTime = 0;
   maxTime = levelTime;

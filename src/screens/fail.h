@@ -3,6 +3,7 @@
 // watch-video offer or go to the menu.
 #include <string>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class fail : public engine::ScriptOf<fail> {
@@ -11,9 +12,8 @@ class fail : public engine::ScriptOf<fail> {
   static void declare(engine::ScriptDecl<fail>& d);
 
   std::string currentScene;  // the name of the mission scene that was running at start
-  // Times the player left a failure panel by retry or the map since the program started.
-  static inline int FailCount = 0;
-  static void resetStatics() { FailCount = 0; }
+  // Times the player left a failure panel by retry or the map in this run.
+  static inline int& FailCount = missionState().failures;
 
   void start() override { currentScene = engine::game().activeSceneName(); }
 

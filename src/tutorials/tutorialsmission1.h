@@ -19,8 +19,6 @@ class tutorialsmission1 : public engine::ScriptOf<tutorialsmission1> {
   engine::EntityRef myhand, alertBox, daigonechair, thermameter;
   engine::Ref<engine::TextLabel> lebel1, lebel2;
   bool stop = false, stop2 = false;
-  static inline bool StopPause = false;
-  static void resetStatics() { StopPause = false; }
 
   void start() override {
     myhand->setActive(false);
