@@ -66,14 +66,14 @@ std::string MonkeyInvariants::checkPatients() {
     std::string which = "patient " + std::to_string(i) + " ('" + e->name + "')";
     Move* m = e->script<Move>();
     if (!m) return which + " has no visit record";
-    if (m->moveState < 0) return which + " is in no known place (moveState " + std::to_string(m->moveState) + ")";
+    if (m->moveState < MoveState::Waiting) return which + " is in no known place (moveState " + std::to_string(m->moveState) + ")";
     if (pause::_pause || !e->activeInHierarchy()) continue;
     bool moved = !(e->position() == p.last);
     p.last = e->position();
-    bool walkingToSeat = m->moveState == 0 && !m->StopClick;
+    bool walkingToSeat = m->moveState == MoveState::Waiting && !m->StopClick;
     p.still = walkingToSeat && !moved ? p.still + 1 : 0;
     if (p.still >= kStillFrames) return which + " stands still on the way to its seat";
-    bool left = m->moveState == 5 && m->Stopexit;
+    bool left = m->moveState == MoveState::Leaving && m->Stopexit;
     p.leaving = left ? p.leaving + 1 : 0;
     if (p.leaving >= kLeavingFrames) return which + " left but is still here";
   }

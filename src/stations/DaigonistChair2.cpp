@@ -20,7 +20,7 @@ const ChairRules kChair2{.entityName = "DaigonistChair2",
                          .nurseHere = &nurse::_IsonChair2,
                          .checkDelay = 3,
                          .number = 2,
-                         .nurseCall = {"chairsick2", &Move::TreatmentonChair2, 1, 2, nurse::Place::Chair2}};
+                         .nurseCall = {"chairsick2", &Move::TreatmentonChair2, MoveState::AtChair, MoveState::SecondNeed, nurse::Place::Chair2}};
 }  // namespace
 
 void DaigonistChair2::declare(ScriptDecl<DaigonistChair2>& d) {

@@ -17,7 +17,7 @@ const BedRules bed::kRules = {
     .fromChair1 = bed_steps::kBed1FromChair1,
     .fromChair2 = bed_steps::kBed1FromChair2,
     .wayOut = bed_steps::kBed1WayOut,
-    .nurseCall = {"bedsick", &Move::TreatmentOnBed, 3, 3, nurse::Place::Bed1},
+    .nurseCall = {"bedsick", &Move::TreatmentOnBed, MoveState::ForBed, MoveState::ForBed, nurse::Place::Bed1},
 };
 
 void bed::declare(ScriptDecl<bed>& d) {

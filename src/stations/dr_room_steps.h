@@ -23,10 +23,10 @@ inline constexpr RoomLeg kWalkIn[] = {
 
 // moveState, route flag, from, first leg, animator on even if the source is free
 inline constexpr RoomEntry kEntries[] = {
-    {4, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
-    {4, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], true},
-    {4, &Move::chair1_drRoom, RoomSource::Chair1, &kWalkIn[4], true},
-    {4, &Move::chair2_drRoom, RoomSource::Chair2, &kWalkIn[6], true},
+    {MoveState::ForExamRoom, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
+    {MoveState::ForExamRoom, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], true},
+    {MoveState::ForExamRoom, &Move::chair1_drRoom, RoomSource::Chair1, &kWalkIn[4], true},
+    {MoveState::ForExamRoom, &Move::chair2_drRoom, RoomSource::Chair2, &kWalkIn[6], true},
 };
 
 inline constexpr RoomLeg kWayOut[] = {
@@ -37,6 +37,6 @@ inline constexpr RoomLeg kWayOut[] = {
 };
 
 // From mission 30 two in three patients get a further need at the door.
-inline constexpr FurtherNeed kFurther{30, 4, 4, &Move::Room_lab, 61, &Move::Room_OT, 71, kKeep};
+inline constexpr FurtherNeed kFurther{30, MoveState::ForExamRoom, 4, &Move::Room_lab, MoveState::ExamRoomToLab, &Move::Room_OT, MoveState::ExamRoomToTheatre, kKeep};
 
 }  // namespace dr_room_steps

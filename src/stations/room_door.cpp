@@ -148,7 +148,7 @@ void RoomDoor::doorTimer() {
   Move& m = record(p);
   if (further && missionState().number >= further->fromMission && m.moveState == further->forState) {
     if (drawn == 1) {
-      m.moveState = 10;
+      m.moveState = MoveState::Treated;
       walkOut(rules_.wayOut[0]);
     } else {
       atDoor_ = p;
