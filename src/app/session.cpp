@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "ads/advert_card_texts.h"
 #include "app/quit_signals.h"
@@ -11,6 +12,7 @@
 #include "mission/mission_state.h"
 #include "mission/mission_table.h"
 #include "platform/core/animation.h"
+#include "platform/core/field_codecs.h"
 #include "screens/missionpage.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include "ads/InterstitialAdsManager_NEW.h"
 #include "ads/resume_advert.h"
 #include "menu/LanguageController.h"
+#include "platform/core/script_fields.h"
 #include "screens/SplashScreen.h"
 
 using namespace engine;

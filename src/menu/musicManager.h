@@ -4,6 +4,7 @@
 // muted every frame by the stored music setting.
 #include "mission/mission_state.h"
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class musicManager : public engine::ScriptOf<musicManager> {
  public:

@@ -7,6 +7,7 @@
 #include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

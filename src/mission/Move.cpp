@@ -8,6 +8,7 @@
 #include "mission/walk_chain.h"
 #include "platform/core/animation.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "nurse/eventaryshow.h"
 #include "nurse/route_table.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 #include "screens/fail.h"
 
 #include "mission/GamePlay.h"
+#include "platform/core/script_fields.h"
 #include "screens/panel_moves.h"
 #include "screens/pause.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "mission/GamePlay.h"
+#include "platform/core/script_fields.h"
 #include "screens/pause.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include "mission/Move.h"
 #include "nurse/nurse.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 // rule, so the cues never promise what the tap refuses. Looks and sound only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class TapHint : public engine::ScriptOf<TapHint> {
  public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 struct RoomHintText {
   engine::Vec3 alertAt;  // local to the alert box's parent

@@ -1,6 +1,7 @@
 #pragma once
 // Mission 1's spare hint: hides its hand and alert box when the scene starts.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class tutorialsmission1 : public engine::ScriptOf<tutorialsmission1> {
  public:
