@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "ads/advert_card_texts.h"
 #include "app/quit_signals.h"
 #include "app/script_types.h"
+#include "menu/advert_card_texts.h"
 #include "menu/sound_setting.h"
 #include "mission/GamePlay.h"
 #include "mission/mission_state.h"

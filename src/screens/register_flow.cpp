@@ -1,8 +1,8 @@
-#include "menu/usedText.h"
 #include "platform/platform.h"
 #include "screens/ArrivalSound.h"
 #include "screens/LevelLoad.h"
 #include "screens/ResultScore.h"
+#include "screens/SplashScreen.h"
 #include "screens/backButton.h"
 #include "screens/complete.h"
 #include "screens/fail.h"
@@ -12,6 +12,7 @@
 
 void registerFlowScripts() {
   auto& r = engine::ScriptRegistry::instance();
+  r.add<SplashScreen>();
   r.add<class pause>();
   r.add<complete>();
   r.add<fail>();
@@ -20,5 +21,4 @@ void registerFlowScripts() {
   r.add<LevelLoad>();
   r.add<ArrivalSound>();
   r.add<ResultScore>();
-  r.add<usedText>();
 }
