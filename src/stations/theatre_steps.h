@@ -3,6 +3,7 @@
 // door, the ways in by the patient's record, and the way out past the pharmacy (the door's
 // opening starts its first leg).
 #include "mission/Move.h"
+#include "mission/mission_table.h"
 #include "stations/room_door.h"
 
 namespace theatre_steps {
@@ -39,7 +40,8 @@ inline constexpr RoomLeg kWayOut[] = {
     {"backsprite", nullptr, nullptr, kForward, 0, kKeep, nullptr, kKeep, nullptr, &R::backToCounter},
 };
 
-// From mission 40 one in two patients from a chair or a bed is sent on to the laboratory.
-inline constexpr FurtherNeed kFurther{40, MoveState::ForTheatre, 3, &Move::OT_lab, MoveState::TheatreToLab, nullptr, 0, -1};
+// In the missions whose rules say so, one in two patients from a chair or a bed is sent on
+// to the laboratory.
+inline constexpr FurtherNeed kFurther{[](const MissionRow& r) { return r.theatreSendsOn; }, MoveState::ForTheatre, 3, &Move::OT_lab, MoveState::TheatreToLab, nullptr, 0, -1};
 
 }  // namespace theatre_steps
