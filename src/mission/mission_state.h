@@ -21,8 +21,8 @@ struct MissionPlay {
   std::vector<engine::EntityRef> waitingChairs, beds, diagnosticChairs, patients;
   bool patientTapped = false;  // a patient was tapped; the first-day tutorial clears it
   NursePlace nursePlace = NursePlace::Walking;
-  bool nurseTreating = false;      // set and cleared by the station playing a treatment
-  bool chair1HandWanted = false;   // chair 1 seated a patient; the tutorial moves its hand
+  bool nurseTreating = false;     // set and cleared by the station playing a treatment
+  bool chair1HandWanted = false;  // chair 1 seated a patient; the tutorial moves its hand
   // The room hints' show and hide requests: examination room, laboratory, theatre.
   bool examHintShow = false, examHintHide = false;
   bool labHintShow = false, labHintHide = false;
@@ -32,12 +32,12 @@ struct MissionPlay {
 struct MissionState {
   // These outlive a mission's scene.
   bool paused = false;
-  int32_t number = 0;       // set by the mission buttons before a mission loads
-  bool extraTime = false;   // set by the watch-video offer before the mission reloads
-  int failures = 0;         // failure panels left by retry or the map
+  int32_t number = 0;               // set by the mission buttons before a mission loads
+  bool extraTime = false;           // set by the watch-video offer before the mission reloads
+  int failures = 0;                 // failure panels left by retry or the map
   bool backgroundAdvertDue = true;  // the next return to the game may show a resume advert
   bool languagePanelOpen = false;
-  bool thermometerTapped = false;  // the first-day tutorial reads and clears it
+  bool thermometerTapped = false;  // the first-day tutorial reads and clears it, in any mission
   // The players kept across loads: the first a run creates; copies in later scenes remove
   // themselves.
   engine::Ref<musicManager> music;
