@@ -11,6 +11,7 @@
 
 #include "app/install_paths.h"
 #include "mission/mission_table.h"
+#include "platform/core/scene_catalogue.h"
 #include "support/game_test.h"
 
 namespace {

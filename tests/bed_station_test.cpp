@@ -329,7 +329,7 @@ TEST_F(Beds, TheNurseTreatsWithTheFirstMatchingItemAndThePatientWalksOut) {
   tap("bed1");  // sends the nurse from the cupboard
   ASSERT_TRUE(runUntil([] { return nurse::_IsonTreatment; }, 6)) << "she arrives and treats";
   EntityRef n = s.entity("nurse");
-  EXPECT_TRUE(nurse::_IsonBed1);
+  EXPECT_TRUE(nurse::_IsonBed1());
   EXPECT_EQ(carried(), (std::vector<std::string>{"thermometer", "stethoscope"})) << "only the first stethoscope is used";
   EXPECT_TRUE(n->animator->enabled);
   EXPECT_EQ(n->animator->controller(), "treatment_0");
@@ -372,7 +372,7 @@ TEST_F(Beds, WithoutTheItemTheNurseFreezesAndTheNeedStays) {
   EntityRef p = lyingOn(kBed2, 2);
   ASSERT_TRUE(runUntil([&] { return bool(shownNeed(kBed2)); }, 1.5));
   tap("bed2");
-  ASSERT_TRUE(runUntil([] { return nurse::_IsonBed2; }, 6));
+  ASSERT_TRUE(runUntil([] { return nurse::_IsonBed2(); }, 6));
   s.frame();
   EXPECT_FALSE(s.entity("nurse")->animator->enabled);
   EXPECT_FALSE(nurse::_IsonTreatment);

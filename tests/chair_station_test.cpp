@@ -431,7 +431,7 @@ TEST_F(Chairs, ALeavingPatientKeepsTheTagButTheNurseServesTheNewOneAndEachKeepsI
   ASSERT_EQ(first->tag, "chairsick");
   ASSERT_EQ(second->tag, "chairsick");
   ASSERT_EQ(engine::findWithTag("chairsick"), first);
-  ASSERT_TRUE(nurse::_IsonEventry);
+  ASSERT_TRUE(nurse::_IsonEventry());
   tap("DaigonistChair");
   EXPECT_FALSE(her().StopRepeatMovement) << "the order goes to the seated patient";
 
@@ -440,7 +440,7 @@ TEST_F(Chairs, ALeavingPatientKeepsTheTagButTheNurseServesTheNewOneAndEachKeepsI
   EXPECT_EQ(record(second).moveState, 1) << "the new patient keeps its own state";
   EXPECT_TRUE(record(second).TreatmentonChair);
 
-  ASSERT_TRUE(runUntil([&] { return nurse::_IsonChair1 && nurse::_IsonTreatment; }, 1.5)) << "and she treats it";
+  ASSERT_TRUE(runUntil([&] { return nurse::_IsonChair1() && nurse::_IsonTreatment; }, 1.5)) << "and she treats it";
   EXPECT_FALSE(chair1().CurrentDisease);
   ASSERT_TRUE(runUntil([&] { return record(second).moveState == 10; }, 2.1));
   EXPECT_FALSE(first) << "the first one is gone by now";

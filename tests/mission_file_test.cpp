@@ -89,6 +89,8 @@ TEST_F(MissionFile, BedAndRoomListsStartWhereTheirTablesSay) {
   EXPECT_TRUE(row(29).roomFurtherNeeds.empty());
   for (int mission : {30, 60})
     EXPECT_EQ(row(mission).roomFurtherNeeds, (std::vector{RoomNeed::ot, RoomNeed::x_ray, RoomNeed::ot, RoomNeed::blood, RoomNeed::ot}));
+  for (int mission : {1, 39}) EXPECT_FALSE(row(mission).theatreSendsOn) << mission;
+  for (int mission : {40, 60}) EXPECT_TRUE(row(mission).theatreSendsOn) << mission;
 }
 
 TEST(MissionScenes, EveryMissionHasAHospitalSceneNamedAfterIt) {
@@ -135,6 +137,7 @@ TEST(MissionFileRefusals, AValueOfTheWrongKindIsRefusedWithItsPlace) {
       {"a need the chair has no template for", [](J& d) { d["chair1"][0]["first"][0] = "stethoscope"; }, "at /chair1/0/first/0: must be one of this station's need templates"},
       {"a chair's need on a bed", [](J& d) { d["bed1"][0]["needs"][0] = "bed"; }, "at /bed1/0/needs/0: must be one of"},
       {"ranges that overlap", [](J& d) { d["chair2"][1]["missions"] = {1, 2}; }, "at /chair2/1/missions: must start after mission 1"},
+      {"a theatre range with a list", [](J& d) { d["theatre"][0]["needs"] = J::array(); }, "at /theatre/0/needs: is not a field of this table"},
       {"a range past the last mission", [](J& d) { d["examinationRoom"][0]["missions"][1] = 61; }, "at /examinationRoom/0/missions/1: must be a whole number from 30 to 60"},
       {"a range backwards", [](J& d) { d["bed2"][1]["missions"] = {18, 13}; }, "at /bed2/1/missions/1: must be a whole number from 18 to 60"},
       {"a range of one number", [](J& d) { d["bed2"][1]["missions"] = {13}; }, "at /bed2/1/missions: must be [first, last]"},

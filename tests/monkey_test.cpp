@@ -21,7 +21,6 @@ TEST_F(MonkeyChecks, EachPlantedFaultIsCaughtWithWhatBroke) {
     const char* broken;
     bool seated = true;  // planted once the first patient sits, else while it walks in
   } cases[] = {
-      {"nurse in two places", [](Session&) { nurse::_IsonBed1 = true; }, "the nurse stands in 2 places at once"},
       {"score falls", [](Session&) { GamePlay::sickScore -= 1; }, "the score fell from"},
       {"clock rises", [](Session& s) { s.script<GamePlay>("Main Camera").levelTime += 5; }, "the clock rose from"},
       {"second music player",

@@ -55,13 +55,13 @@ TEST_F(NurseEndToEnd, APatientIsSeatedTreatedAndScoresItsRemainingPatience) {
 
     // The tool whose tag is the need; she walks to the cupboard for it.
     tap(needed);
-    ASSERT_TRUE(runUntil([&] { return nurse::_IsonEventry; }, 2));
+    ASSERT_TRUE(runUntil([&] { return nurse::_IsonEventry(); }, 2));
     ASSERT_EQ(n.Eventrylist.size(), 1u);
     EXPECT_EQ(n.Eventrylist[0]->tag, needed);
     EXPECT_EQ(s.entity("eventary1")->sprite->sprite, "equipment/" + needed);
     tap(chairName);
     ASSERT_TRUE(runUntil([&] { return nurse::_IsonTreatment; }, 5)) << "back at the chair, treating";
-    EXPECT_TRUE(chair1 ? nurse::_IsonChair1 : nurse::_IsonChair2);
+    EXPECT_TRUE(chair1 ? nurse::_IsonChair1() : nurse::_IsonChair2());
     EXPECT_FALSE(shownNeed());
     EXPECT_TRUE(n.Eventrylist.empty()) << "the item is used up";
     EXPECT_EQ(s.entity("eventary1")->sprite->sprite, "");

@@ -61,7 +61,7 @@ class NurseOrders : public GameTest {
     return out;
   }
   std::array<bool, 5> placeFlags() {
-    return {nurse::_IsonChair1, nurse::_IsonEventry, nurse::_IsonBed1, nurse::_IsonBed2, nurse::_IsonChair2};
+    return {nurse::_IsonChair1(), nurse::_IsonEventry(), nurse::_IsonBed1(), nurse::_IsonBed2(), nurse::_IsonChair2()};
   }
   Vec3 spot(int p) {
     auto& sc = session().engine().scene();
@@ -143,10 +143,8 @@ TEST_F(NurseOrders, EveryMissionStartsWithHerAtChairOneCarryingNothing) {
   EXPECT_TRUE(her().StopRepeatMovement);
   EXPECT_EQ(herEntity()->animator->controller(), "idle pose_0");
 
-  // The flags are class-wide: whatever the last mission left, the next one starts afresh,
-  // all but the tutorial's signal.
-  nurse::_IsonChair1 = false;
-  nurse::_IsonBed2 = true;
+  // Whatever the last mission left, the next one starts afresh, all but the tutorial's signal.
+  nurse::place() = nurse::Place::Bed2;
   nurse::_IsonTreatment = true;
   nurse::handControl = true;
   engine::loadScene("03");
@@ -167,7 +165,7 @@ TEST_F(NurseOrders, AToolTappedAwayFromTheCupboardIsCollectedOnArrivalAndTheNext
   tap("stethoscope");
   EXPECT_EQ(her().myTreatmentObjects, her().thermo) << "a tool tapped on the way is not queued";
 
-  ASSERT_TRUE(runUntil([&] { return nurse::_IsonEventry; }, 2));
+  ASSERT_TRUE(runUntil([&] { return nurse::_IsonEventry(); }, 2));
   EXPECT_EQ(carried(), (std::vector<std::string>{"thermometer"}));
   EXPECT_EQ(slotSprites(), (std::vector<std::string>{"equipment/thermometer", "", ""}));
   // At the cupboard a tool goes straight into the next slot.
@@ -202,8 +200,8 @@ TEST_F(NurseOrders, AFullInventoryRingsAndShakesTheSlotsAndAddsNothing) {
 
     s.tap("injection");
     s.frame();
-    for (int i = 0; i < 120 && !nurse::_IsonEventry; ++i) s.frame();
-    ASSERT_TRUE(nurse::_IsonEventry);
+    for (int i = 0; i < 120 && !nurse::_IsonEventry(); ++i) s.frame();
+    ASSERT_TRUE(nurse::_IsonEventry());
     ASSERT_EQ(audio.effects, (std::vector<std::string>{"audio/inventory_full"}));
     EXPECT_TRUE(s.entity("refusal cross")->sprite->enabled) << "the cross pops over the refused tool";
 
@@ -266,13 +264,13 @@ TEST_F(NurseOrders, WhileSheWalksOnlySlotTapsCountAndWhileSheTreatsOrThePlayPaus
       EXPECT_EQ(her().myTreatmentObjects, her().thermo);
       EXPECT_FALSE(her().StopRepeatMovement);
     } else {
-      EXPECT_TRUE(nurse::_IsonChair1) << "she did not leave";
+      EXPECT_TRUE(nurse::_IsonChair1()) << "she did not leave";
       EXPECT_TRUE(her().StopRepeatMovement);
     }
     pause::_pause = false;
     session().runSeconds(1.5);
-    EXPECT_FALSE(nurse::_IsonChair2);
-    EXPECT_EQ(nurse::_IsonEventry, c.state == Walking);
+    EXPECT_FALSE(nurse::_IsonChair2());
+    EXPECT_EQ(nurse::_IsonEventry(), c.state == Walking);
   }
 }
 
@@ -320,7 +318,7 @@ TEST_F(NurseOrders, ATapOnAStationWhosePatientDoesNotWaitForHerIsIgnored) {
     standAt(Cupboard);
     tap(stationEntity(c.station));
     EXPECT_TRUE(her().StopRepeatMovement);
-    EXPECT_TRUE(nurse::_IsonEventry);
+    EXPECT_TRUE(nurse::_IsonEventry());
   }
 }
 

@@ -109,7 +109,7 @@ class NurseRoutes : public GameTest {
     her().StopRepeatMovement = true;
   }
   std::array<bool, 5> placeFlags() {
-    return {nurse::_IsonChair1, nurse::_IsonEventry, nurse::_IsonBed1, nurse::_IsonBed2, nurse::_IsonChair2};
+    return {nurse::_IsonChair1(), nurse::_IsonEventry(), nurse::_IsonBed1(), nurse::_IsonBed2(), nurse::_IsonChair2()};
   }
 };
 
@@ -237,11 +237,11 @@ TEST_F(NurseRoutes, PausingMidWalkFreezesHerAndTheSameWalkResumes) {
   s.runSeconds(2);
   EXPECT_EQ(herEntity()->position(), frozen);
   EXPECT_EQ(herEntity()->animator->speed, 0);
-  EXPECT_FALSE(nurse::_IsonEventry);
+  EXPECT_FALSE(nurse::_IsonEventry());
 
   pause::_pause = false;
   long long frames = 0;
-  while (!nurse::_IsonEventry && frames < 300) {
+  while (!nurse::_IsonEventry() && frames < 300) {
     s.frame();
     ++frames;
   }

@@ -8,8 +8,13 @@
 // each outcome has been seen; the draws themselves are not faked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <compare>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <string>
@@ -519,6 +524,23 @@ TEST_F(FurtherNeeds, TheTheatreSendsPatientsOnOnlyFromMissionFortyAndNeverThoseF
   EXPECT_EQ(outcomes(39, To::Theatre, From::Bed2, 7, 10), (std::set<Outcome>{{false, 7}}));
   EXPECT_EQ(outcomes(40, To::Theatre, From::Bed2, 7, 12), (std::set<Outcome>{{false, 10}, {true, 62}}));
   EXPECT_EQ(outcomes(40, To::Theatre, From::RoomDoor, 71, 10), (std::set<Outcome>{{false, 71}}));
+}
+
+// Where the further needs begin is the missions file's to say, not the rooms'.
+TEST_F(FurtherNeeds, TheMissionsFileSaysFromWhichMissionTheRoomsSendPatientsOn) {
+  std::ifstream in(std::string(HOSPITAL_DATA_DIR) + "/missions.json");
+  nlohmann::json missions = nlohmann::json::parse(in);
+  missions["examinationRoom"][0]["missions"] = {25, 60};
+  missions["theatre"][0]["missions"] = {30, 60};
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("missions-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << missions.dump();
+  useMissions(file.string());
+
+  EXPECT_EQ(outcomes(24, To::Room, From::Bed1, 4, 12), (std::set<Outcome>{{false, 4}}));
+  EXPECT_EQ(outcomes(25, To::Room, From::Bed1, 4, 20), (std::set<Outcome>{{false, 10}, {true, 61}, {true, 71}}));
+  EXPECT_EQ(outcomes(29, To::Theatre, From::Bed2, 7, 10), (std::set<Outcome>{{false, 7}}));
+  EXPECT_EQ(outcomes(30, To::Theatre, From::Bed2, 7, 12), (std::set<Outcome>{{false, 10}, {true, 62}}));
+  std::filesystem::remove(file);
 }
 
 TEST_F(FurtherNeeds, APatientWaitingAtTheRoomDoorIsShownItsNeedAndTheRoomCannotBeTapped) {

@@ -33,7 +33,7 @@ class FirstDay : public GameTest {
   // The nurse brings the thermometer to chair 1 and treats there.
   void treatAtChair1() {
     tap("thermometer");
-    ASSERT_TRUE(runUntil([] { return nurse::_IsonEventry; }, 6));
+    ASSERT_TRUE(runUntil([] { return nurse::_IsonEventry(); }, 6));
     tap("DaigonistChair");
     ASSERT_TRUE(runUntil([] { return nurse::_IsonTreatment; }, 8));
   }

@@ -1,6 +1,5 @@
 #include "ads/InterstitialAdsManager_NEW.h"
 
-#include "screens/SplashScreen.h"
 
 using namespace engine;
 
@@ -85,12 +84,12 @@ void InterstitialAdsManager_NEW::HandleOnAdOpened() { logDebug("HandleAdOpened e
 void InterstitialAdsManager_NEW::HandleOnAdClosed() {
   logDebug("HandleAdClosed event received");
   RequestFirstNetworkInterstitial();
-  SplashScreen::appInBackground = false;
+  missionState().backgroundAdvertDue = false;
 }
 
 void InterstitialAdsManager_NEW::OnInterstitialHiddenEvent() {
   LoadInterstitial();
-  SplashScreen::appInBackground = false;
+  missionState().backgroundAdvertDue = false;
 }
 
 void InterstitialAdsManager_NEW::OnInterstitialAdFailedToDisplayEvent() { LoadInterstitial(); }

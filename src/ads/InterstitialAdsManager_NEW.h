@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class InterstitialAdsManager_NEW : public engine::ScriptOf<InterstitialAdsManager_NEW> {
@@ -17,8 +18,7 @@ class InterstitialAdsManager_NEW : public engine::ScriptOf<InterstitialAdsManage
     d.step("showInterstitial", &InterstitialAdsManager_NEW::showInterstitial);
   }
 
-  static inline engine::Ref<InterstitialAdsManager_NEW> _Interstitial_Ads_Manager;
-  static void resetStatics() { _Interstitial_Ads_Manager = {}; }
+  static inline engine::Ref<InterstitialAdsManager_NEW>& _Interstitial_Ads_Manager = missionState().interstitials;
 
   std::shared_ptr<engine::FirstNetworkInterstitial> interstitial;
   std::string firstNetworkInterstitialId;

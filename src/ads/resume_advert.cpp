@@ -1,16 +1,16 @@
 #include "ads/resume_advert.h"
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
-#include "screens/SplashScreen.h"
 
 ResumeAdvertStep resumeAdvertHook(bool paused) {
   if (paused) return ResumeAdvertStep::Nothing;
-  if (SplashScreen::appInBackground) {
+  if (missionState().backgroundAdvertDue) {
     engine::appOpenAdverts().showAdIfAvailable();
     return ResumeAdvertStep::AdvertAsked;
   }
   // Back from something the game opened: no advert this time, the next return may show one.
-  SplashScreen::appInBackground = true;
+  missionState().backgroundAdvertDue = true;
   return ResumeAdvertStep::FlagRestored;
 }
 

@@ -2,7 +2,7 @@
 // The resume advert: an app-open advert shown when the player comes back to the game from
 // the device's home screen, but not when they come back from something the game itself
 // opened (a store page, the share sheet, an interstitial), which clears
-// `SplashScreen::appInBackground` on the way out.
+// `missionState().backgroundAdvertDue` on the way out.
 
 // What one call of the hook did.
 enum class ResumeAdvertStep { Nothing, AdvertAsked, FlagRestored };

@@ -27,8 +27,6 @@ GamePlay* missionOf(Engine& engine, EntityRef& camera) {
 }  // namespace
 
 std::string MonkeyInvariants::check(Engine& engine) {
-  int places = nurse::_IsonEventry + nurse::_IsonChair1 + nurse::_IsonChair2 + nurse::_IsonBed1 + nurse::_IsonBed2;
-  if (places > 1) return "the nurse stands in " + std::to_string(places) + " places at once";
   if (int n = aliveWith<musicManager>(engine); n > 1) return std::to_string(n) + " music players alive";
   if (int n = aliveWith<InterstitialAdsManager_NEW>(engine); n > 1) return std::to_string(n) + " advert managers alive";
   return checkMission(engine);
@@ -68,14 +66,14 @@ std::string MonkeyInvariants::checkPatients() {
     std::string which = "patient " + std::to_string(i) + " ('" + e->name + "')";
     Move* m = e->script<Move>();
     if (!m) return which + " has no visit record";
-    if (m->moveState < 0) return which + " is in no known place (moveState " + std::to_string(m->moveState) + ")";
+    if (m->moveState < MoveState::Waiting) return which + " is in no known place (moveState " + std::to_string(m->moveState) + ")";
     if (pause::_pause || !e->activeInHierarchy()) continue;
     bool moved = !(e->position() == p.last);
     p.last = e->position();
-    bool walkingToSeat = m->moveState == 0 && !m->StopClick;
+    bool walkingToSeat = m->moveState == MoveState::Waiting && !m->StopClick;
     p.still = walkingToSeat && !moved ? p.still + 1 : 0;
     if (p.still >= kStillFrames) return which + " stands still on the way to its seat";
-    bool left = m->moveState == 5 && m->Stopexit;
+    bool left = m->moveState == MoveState::Leaving && m->Stopexit;
     p.leaving = left ? p.leaving + 1 : 0;
     if (p.leaving >= kLeavingFrames) return which + " left but is still here";
   }
@@ -85,8 +83,8 @@ std::string MonkeyInvariants::checkPatients() {
 nlohmann::json MonkeyInvariants::state(Engine& engine) {
   nlohmann::json s;
   s["scene"] = engine.activeSceneName();
-  s["nurse"] = {{"_IsonEventry", nurse::_IsonEventry}, {"_IsonChair1", nurse::_IsonChair1}, {"_IsonChair2", nurse::_IsonChair2},
-                {"_IsonBed1", nurse::_IsonBed1},       {"_IsonBed2", nurse::_IsonBed2},     {"_IsonTreatment", nurse::_IsonTreatment}};
+  s["nurse"] = {{"_IsonEventry", nurse::_IsonEventry()}, {"_IsonChair1", nurse::_IsonChair1()}, {"_IsonChair2", nurse::_IsonChair2()},
+                {"_IsonBed1", nurse::_IsonBed1()},       {"_IsonBed2", nurse::_IsonBed2()},     {"_IsonTreatment", nurse::_IsonTreatment}};
   s["paused"] = pause::_pause;
   s["musicPlayers"] = aliveWith<musicManager>(engine);
   s["advertManagers"] = aliveWith<InterstitialAdsManager_NEW>(engine);

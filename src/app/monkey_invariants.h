@@ -1,8 +1,8 @@
 #pragma once
-// What must hold after every frame, whatever the player does: the nurse stands in one place
-// at most, every patient sent in is seated, walking, at a station, leaving or gone, the
-// score never falls and the clock never rises within a mission, and one music player and
-// one advert manager at most are alive.
+// What must hold after every frame, whatever the player does: every patient sent in is
+// seated, walking, at a station, leaving or gone, the score never falls and the clock never
+// rises within a mission, and one music player and one advert manager at most are alive.
+// (The nurse stands in one place at most by her place's type.)
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

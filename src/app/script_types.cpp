@@ -6,6 +6,7 @@
 #include "mission/Move.h"
 #include "mission/BusyCue.h"
 #include "mission/RefusalCue.h"
+#include "mission/mission_state.h"
 #include "mission/ScorePopup.h"
 #include "mission/SelectionRing.h"
 #include "mission/NeedHint.h"
@@ -26,6 +27,7 @@ void registerGameScripts() {
   if (done) return;
   done = true;
   auto& r = engine::ScriptRegistry::instance();
+  r.addSceneStatics(startMissionPlay);
   r.add<GamePlay>();
   r.add<ClockWarning>();
   r.add<Move>();

@@ -1,4 +1,4 @@
 #pragma once
-// Makes every script class of the game known to scene data, and every class-wide field
-// known to the reset that starts a fresh run.
+// Makes every script class of the game known to scene data, and has each scene entered
+// start a fresh mission play.
 void registerGameScripts();

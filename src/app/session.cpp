@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
-#include "ads/advert_card_texts.h"
 #include "app/quit_signals.h"
 #include "app/script_types.h"
+#include "menu/advert_card_texts.h"
 #include "menu/sound_setting.h"
 #include "mission/GamePlay.h"
 #include "mission/mission_state.h"
 #include "mission/mission_table.h"
 #include "platform/core/animation.h"
+#include "platform/core/field_codecs.h"
 #include "screens/missionpage.h"
 
 using namespace engine;
 
 Session::Session(const SessionOptions& o) {
   registerGameScripts();
-  ScriptRegistry::instance().resetAllStatics();
   missionState() = MissionState{};
   static bool artLoaded = false;
   if (!artLoaded) {

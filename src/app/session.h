@@ -40,7 +40,7 @@ struct SessionOptions {
 
 class Session {
  public:
-  // A fresh run: every class-wide field back to its program-start value.
+  // A fresh run: the run's state (missionState()) back to its program-start value.
   explicit Session(const SessionOptions& options);
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }

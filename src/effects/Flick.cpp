@@ -1,5 +1,7 @@
 #include "effects/Flick.h"
 
+#include "platform/core/script_fields.h"
+
 #include <cmath>
 #include <numbers>
 

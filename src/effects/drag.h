@@ -2,6 +2,7 @@
 // Makes its entity's sprite transparent for good once the pointer rests over the entity
 // named "1", pressed or not.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class drag : public engine::ScriptOf<drag> {
  public:

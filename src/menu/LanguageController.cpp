@@ -1,5 +1,7 @@
 #include "menu/LanguageController.h"
 
+#include "platform/core/script_fields.h"
+
 #include <string>
 
 using namespace engine;

@@ -2,6 +2,7 @@
 // The menu's language panel: opens and closes over the dark overlay, switches the game to
 // the language whose button is pressed (and stores it), and keeps the current language's
 // button pulsing. While it is open the menu's back key leaves the exit dialog shut.
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class LanguageController : public engine::ScriptOf<LanguageController> {
@@ -15,8 +16,7 @@ class LanguageController : public engine::ScriptOf<LanguageController> {
   engine::EntityRef chinat, chinas, eng, fran, german, hindi, itly, japan, koria, polandL, prtgl, spainO, thaiO, viyat, russia;
 
   // True while the panel is open.
-  static inline bool _exitControl = false;
-  static void resetStatics() { _exitControl = false; }
+  static inline bool& _exitControl = missionState().languagePanelOpen;
 
   void start() override;
   void update() override;

@@ -3,7 +3,8 @@
 #include "ads/InterstitialAdsManager_NEW.h"
 #include "ads/resume_advert.h"
 #include "menu/LanguageController.h"
-#include "screens/SplashScreen.h"
+#include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -137,7 +138,7 @@ void MenuScript::openLink(const char* name) {
   const std::string& url = settingLink("links", name);
   if (url.empty()) return;
   engine::openLink(url);
-  SplashScreen::appInBackground = false;
+  missionState().backgroundAdvertDue = false;
 }
 
 void MenuScript::MoreApp() { openLink("makerListing"); }
@@ -147,7 +148,7 @@ void MenuScript::privacyPolicy() { openLink("privacyPolicy"); }
 
 void MenuScript::OnshareClick() {
   startSequence(TakeScreenshotAndShare());
-  SplashScreen::appInBackground = false;
+  missionState().backgroundAdvertDue = false;
 }
 
 Task MenuScript::TakeScreenshotAndShare() {

@@ -2,6 +2,7 @@
 // A short note on screen after a share went to the clipboard, in the language of the moment
 // it shows: its sprite and label show for `seconds`, then hide.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class ShareToast : public engine::ScriptOf<ShareToast> {
  public:

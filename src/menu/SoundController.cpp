@@ -1,6 +1,7 @@
 #include "menu/SoundController.h"
 
 #include "menu/music_setting.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -2,15 +2,16 @@
 // The background-music player. The first scene that holds one creates the only player,
 // kept across scene loads; copies in scenes loaded later remove themselves. Its track is
 // muted every frame by the stored music setting.
+#include "mission/mission_state.h"
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class musicManager : public engine::ScriptOf<musicManager> {
  public:
   static constexpr const char* kTypeName = "musicManager";
   static void declare(engine::ScriptDecl<musicManager>& d) { d.field("audioSource", &musicManager::audioSource); }
 
-  static inline engine::Ref<musicManager> mySoundInstance;
-  static void resetStatics() { mySoundInstance = {}; }
+  static inline engine::Ref<musicManager>& mySoundInstance = missionState().music;
 
   engine::Ref<engine::AudioSource> audioSource;
 

@@ -11,11 +11,10 @@
 #include "menu/setting.h"
 #include "menu/soundmanager.h"
 #include "menu/test.h"
-#include "screens/SplashScreen.h"
+#include "menu/usedText.h"
 
 void registerMenuScripts() {
   auto& r = engine::ScriptRegistry::instance();
-  r.add<SplashScreen>();
   r.add<MenuScript>();
   r.add<setting>();
   r.add<soundmanager>();
@@ -27,4 +26,5 @@ void registerMenuScripts() {
   r.add<GameName>();
   r.add<FontChangeScript>();
   r.add<test>();
+  r.add<usedText>();
 }

@@ -1,5 +1,7 @@
 #include "menu/setting.h"
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "menu/test.h"
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 void test::declare(ScriptDecl<test>& d) {

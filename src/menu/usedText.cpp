@@ -1,6 +1,7 @@
 #include "menu/usedText.h"
 
 #include "ads/resume_advert.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 // The clock's last ten seconds: its digits turn red and swell once a second, so the end
 // of a mission never comes as a surprise. Looks only: it reads the controller's clock.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class ClockWarning : public engine::ScriptOf<ClockWarning> {
  public:

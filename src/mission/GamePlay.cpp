@@ -9,6 +9,7 @@
 #include "mission/mission_table.h"
 #include "mission/patients.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -41,19 +42,6 @@ void GamePlay::declare(ScriptDecl<GamePlay>& d) {
       .step("targetShow", &GamePlay::targetShow)
       .step("StarSave", &GamePlay::StarSave)
       .step("LevelConditionCheck", &GamePlay::LevelConditionCheck);
-}
-
-void GamePlay::resetStatics() {
-  sickScore = 0;
-  endOfScene();
-  forIncTime = false;
-}
-
-void GamePlay::endOfScene() {
-  chairlist.clear();
-  Bedlist.clear();
-  DaigoneChairlist.clear();
-  patientlist.clear();
 }
 
 GamePlay& GamePlay::instance() {
@@ -101,7 +89,6 @@ void GamePlay::start() {
   startSequence(PatientsGenerate());
   ControlCheck = false;
   if (missionState().number != 1) black->enabled = false;
-  sickScore = 0;
   timecal = 0;
   RestTime = 0;
   maxTime = levelTime;

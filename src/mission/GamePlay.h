@@ -3,6 +3,7 @@
 // selected patient, the end test, the stars and the two end sequences.
 #include <vector>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class GamePlay : public engine::ScriptOf<GamePlay> {
@@ -30,13 +31,14 @@ class GamePlay : public engine::ScriptOf<GamePlay> {
   bool ControlCheck = false;
   engine::Ref<engine::TextLabel> test, newtest;
 
-  // Class-wide: they live for the whole run, across scene loads.
-  static inline int sickScore = 0;
-  static inline std::vector<engine::EntityRef> chairlist, Bedlist, DaigoneChairlist, patientlist;
-  static inline bool forIncTime = false;
-  static void resetStatics();
-  // The four lists hold the entities of one scene: they go with it.
-  static void endOfScene();
+  // The mission's score and the scene's stations and patients, kept with its state.
+  static inline int& sickScore = missionState().play.score;
+  static inline std::vector<engine::EntityRef>& chairlist = missionState().play.waitingChairs;
+  static inline std::vector<engine::EntityRef>& Bedlist = missionState().play.beds;
+  static inline std::vector<engine::EntityRef>& DaigoneChairlist = missionState().play.diagnosticChairs;
+  static inline std::vector<engine::EntityRef>& patientlist = missionState().play.patients;
+  // Set before a reload that grants the extra time; the next mission's start spends it.
+  static inline bool& forIncTime = missionState().extraTime;
 
   void awake() override;
   void start() override;

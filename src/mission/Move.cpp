@@ -8,6 +8,7 @@
 #include "mission/walk_chain.h"
 #include "platform/core/animation.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ void Move::update() {
     anim->speed = 0;
     return;
   }
-  if (StopClick && moveState <= 0) {
+  if (StopClick && moveState <= MoveState::Waiting) {
     drainedFrames = std::min(drainedFrames + 1, kFullPatienceFrames);
     myscaling = static_cast<float>(kFullPatienceFrames - drainedFrames) / kFullPatienceFrames;
     bar2->localScale.x = myscaling;
@@ -82,11 +83,11 @@ void Move::update() {
     else
       arriveAtSeat();
   }
-  if (bar1 && moveState > 0) {
+  if (bar1 && moveState > MoveState::Waiting) {
     bar1->setActive(false);
     bar2->setActive(false);
   }
-  if (moveState == 5 && !Stopexit) exitOnce();
+  if (moveState == MoveState::Leaving && !Stopexit) exitOnce();
 }
 
 void Move::arriveAtSeat() {
@@ -98,7 +99,7 @@ void Move::arriveAtSeat() {
   bar2->setActive(true);
   anim->enabled = false;
   self().script<patients>()->SeatSpriteControl();
-  moveState = 0;
+  moveState = MoveState::Waiting;
   StopClick = true;
 }
 

@@ -6,6 +6,22 @@
 
 #include "platform/platform.h"
 
+// The values of `Move::moveState`: where the patient is in its visit.
+struct MoveState {
+  static constexpr int Waiting = 0;     // walking to, or seated on, a waiting chair
+  static constexpr int AtChair = 1;     // sent to a diagnostic chair, with its first need
+  static constexpr int SecondNeed = 2;  // its second need at the diagnostic chair
+  static constexpr int ForBed = 3;      // needs a bed, and lies on it for an equipment need
+  static constexpr int ForExamRoom = 4;
+  static constexpr int Leaving = 5;  // the exit walk starts
+  static constexpr int ForLab = 6;
+  static constexpr int ForTheatre = 7;
+  static constexpr int Treated = 10;  // on the way out past the pharmacy
+  static constexpr int ExamRoomToLab = 61;
+  static constexpr int TheatreToLab = 62;
+  static constexpr int ExamRoomToTheatre = 71;
+};
+
 class Move : public engine::ScriptOf<Move> {
  public:
   static constexpr const char* kTypeName = "Move";
@@ -15,7 +31,7 @@ class Move : public engine::ScriptOf<Move> {
   bool StopTarget = false;
   bool Stopexit = false;
   bool StopClick = false;
-  int moveState = 0;
+  int moveState = MoveState::Waiting;
   engine::Ref<engine::Animator> anim;
   bool sickForBed = false, sickForBedfromChair2 = false, sickForRoomfromBed1 = false, sickForRoomfromBed2 = false;
   bool TreatmentonChair = false, TreatmentonChair2 = false, TreatmentOnBed = false, TreatmentOnBed1 = false, TreatmentOnBed2 = false;

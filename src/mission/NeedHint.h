@@ -3,6 +3,7 @@
 // player sees what to fetch. Looks only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class NeedHint : public engine::ScriptOf<NeedHint> {
  public:

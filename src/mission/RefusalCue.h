@@ -3,6 +3,7 @@
 // tapped and a soft thud plays. Looks and sound only: it moves no collider and nothing a
 // rule reads. One cross per scene ("refusal cross"), moved to wherever it is needed.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class RefusalCue : public engine::ScriptOf<RefusalCue> {
  public:

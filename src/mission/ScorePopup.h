@@ -2,6 +2,7 @@
 // "+N" rising from a patient who leaves and scores, so the player sees what earned the
 // points. Copied from the template "#score popup"; it rises, fades and removes itself.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class ScorePopup : public engine::ScriptOf<ScorePopup> {
  public:

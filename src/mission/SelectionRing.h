@@ -2,6 +2,7 @@
 // The ring under the selected patient's feet: the player sees whom the next station tap
 // will send. Looks only; it reads the selection and changes nothing else.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class SelectionRing : public engine::ScriptOf<SelectionRing> {
  public:

@@ -2,6 +2,7 @@
 // A waiting chair: free until the spawner assigns it a patient, free again when a
 // diagnostic chair takes that patient.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class Waitchair : public engine::ScriptOf<Waitchair> {
  public:

@@ -106,7 +106,7 @@ constexpr const char* kBedNames[] = {"bpmachine",   "examineRoom", "bandage",   
 constexpr const char* kRoomNames[] = {"blood", "x_ray", "ot"};
 
 void readTable(const Json& doc, MissionTable& table) {
-  object(doc, "", {"missions", "chair1", "chair2", "bed1", "bed2", "examinationRoom"});
+  object(doc, "", {"missions", "chair1", "chair2", "bed1", "bed2", "examinationRoom", "theatre"});
   const Json& rows = array(doc["missions"], "/missions", kMissionCount);
   if (rows.size() != kMissionCount) throw Fault{"/missions", "must hold " + std::to_string(kMissionCount) + " missions"};
   for (size_t i = 0; i < rows.size(); ++i) readRow(rows[i], at("/missions", i), static_cast<int>(i) + 1, table[i]);
@@ -122,6 +122,7 @@ void readTable(const Json& doc, MissionTable& table) {
   ranges(doc, "examinationRoom", {"needs"}, table, [&](const Json& r, const std::string& here, MissionRow& row) {
     row.roomFurtherNeeds = needs<RoomNeed>(r["needs"], at(here, "needs"), kRoomNames);
   });
+  ranges(doc, "theatre", {}, table, [](const Json&, const std::string&, MissionRow& row) { row.theatreSendsOn = true; });
 }
 
 }  // namespace

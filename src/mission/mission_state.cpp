@@ -4,3 +4,5 @@ MissionState& missionState() {
   static MissionState state;
   return state;
 }
+
+void startMissionPlay() { missionState().play = MissionPlay{}; }

@@ -24,7 +24,8 @@ struct MissionRow {
   int chairSecondNeedOneIn = 0;  // one treated chair patient in this many gets a second need; 0: none
   std::array<std::vector<ChairNeed>, 2> chairFirst, chairSecond;  // chair 1's, then chair 2's
   std::array<std::vector<BedNeed>, 2> bedNeeds;                   // bed 1's, then bed 2's
-  std::vector<RoomNeed> roomFurtherNeeds;
+  std::vector<RoomNeed> roomFurtherNeeds;  // none: the examination room sends nobody on
+  bool theatreSendsOn = false;             // the theatre may send a patient on to the laboratory
 };
 
 using MissionTable = std::array<MissionRow, kMissionCount>;

@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/looks.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 

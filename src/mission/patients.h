@@ -1,5 +1,6 @@
 #pragma once
 // A patient's identity (its character number picks every look) and its tap handler.
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class patients : public engine::ScriptOf<patients> {
@@ -9,10 +10,8 @@ class patients : public engine::ScriptOf<patients> {
 
   int Chairno = 0;
   int id = 0;
-  static inline bool tapselection = false;
-  static void resetStatics() { tapselection = false; }
-  // A selection made in a scene that is gone signals nothing to the next one.
-  static void endOfScene() { tapselection = false; }
+  // A patient was tapped: the first-day tutorial reads and clears it.
+  static inline bool& tapselection = missionState().play.patientTapped;
 
   void onTap() override;
   void SeatSpriteControl();

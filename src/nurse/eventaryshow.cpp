@@ -1,5 +1,7 @@
 #include "nurse/eventaryshow.h"
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 void eventaryshow::declare(ScriptDecl<eventaryshow>& d) {

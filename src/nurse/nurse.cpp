@@ -8,6 +8,7 @@
 #include "nurse/eventaryshow.h"
 #include "nurse/route_table.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -77,12 +78,6 @@ void nurse::declare(ScriptDecl<nurse>& d) {
   for (const Arrival& a : nurse_routes::kArrivals) d.step(a.step, &nurse::arrive, a);
 }
 
-void nurse::resetStatics() {
-  _IsonEventry = _IsonChair1 = _IsonChair2 = _IsonBed1 = _IsonBed2 = false;
-  _IsonTreatment = false;
-  handControl = false;
-}
-
 nurse& nurse::instance() {
   nurse* n = find("nurse")->script<nurse>();
   if (!n) throwNoneHandle("nurse on \"nurse\"");
@@ -90,10 +85,8 @@ nurse& nurse::instance() {
 }
 
 void nurse::awake() {
-  // The flags outlive the last mission; every mission begins with her at chair 1.
-  _IsonChair1 = true;
-  _IsonChair2 = _IsonEventry = _IsonBed1 = _IsonBed2 = false;
-  _IsonTreatment = false;
+  // Every mission begins with her at chair 1.
+  place() = Place::Chair1;
 }
 
 void nurse::start() {
@@ -168,10 +161,7 @@ void nurse::takeOrders() {
       if (EntityRef station = find(o.station)) runStep(*station, "sendNurse");
 }
 
-bool nurse::standsAt(Place p) const {
-  const bool here[] = {_IsonChair1, _IsonEventry, _IsonBed1, _IsonBed2, _IsonChair2};
-  return here[static_cast<int>(p)];
-}
+bool nurse::standsAt(Place p) const { return place() == p; }
 
 bool nurse::carries(const std::string& tag) const {
   return std::any_of(Eventrylist.begin(), Eventrylist.end(), [&](const EntityRef& item) { return item && item->tag == tag; });
@@ -183,23 +173,19 @@ void nurse::comeTo(Place to) {
     return;
   }
   for (const nurse_routes::Route& r : nurse_routes::kRoutes)
-    if (r.to == to && standsAt(r.from)) {
+    if (r.to == to && r.from == place()) {
       walk(*r.first);
       return;
     }
 }
 
 void nurse::OnCompleteMovement(int z) {
-  if (z < 0 || z > 5) return;
-  _IsonChair1 = z == 0;
-  _IsonEventry = z == 1;
-  _IsonBed1 = z == 2;
-  _IsonBed2 = z == 3;
-  _IsonChair2 = z == 4;
+  if (z < 0 || z > static_cast<int>(Place::Walking)) return;
+  place() = static_cast<Place>(z);
 }
 
 void nurse::AddToInventory(EntityRef toAdd) {
-  if (_IsonEventry) {
+  if (_IsonEventry()) {
     if (static_cast<int>(Eventrylist.size()) < _MaxInventorySize) {
       Eventrylist.push_back(toAdd);
       StopRepeatMovement = true;
@@ -249,13 +235,13 @@ void nurse::startRoute(nurse& n, EntityRef) {
 }
 
 void nurse::walk(const chain::Leg<nurse>& leg) {
-  OnCompleteMovement(5);
+  place() = Place::Walking;
   chain::walk(*this, entity(), leg, entity());
 }
 
 void nurse::arrive(const Arrival& a) {
   StopRepeatMovement = true;
-  OnCompleteMovement(static_cast<int>(a.at));
+  place() = a.at;
   if (a.animatorOff) animNurse->enabled = false;
   const HandOver& to = handOverAt(a.at);
   if (to.station.empty())

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mission/mission_state.h"
 #include "mission/walk_chain.h"
 #include "platform/platform.h"
 
@@ -13,18 +14,18 @@ class nurse : public engine::ScriptOf<nurse> {
   static constexpr const char* kTypeName = "nurse";
   static void declare(engine::ScriptDecl<nurse>& d);
 
-  // Where she stands; at most one is true, all five are false while she walks. Class-wide,
-  // so every mission scene sets them again when it is built.
-  static inline bool _IsonEventry = false;
-  static inline bool _IsonChair1 = false;
-  static inline bool _IsonChair2 = false;
-  static inline bool _IsonBed1 = false;
-  static inline bool _IsonBed2 = false;
+  // Where she stands, kept with the mission's state; the flags below read it.
+  using Place = NursePlace;
+  static Place& place() { return missionState().play.nursePlace; }
+  static bool _IsonEventry() { return place() == Place::Cupboard; }
+  static bool _IsonChair1() { return place() == Place::Chair1; }
+  static bool _IsonChair2() { return place() == Place::Chair2; }
+  static bool _IsonBed1() { return place() == Place::Bed1; }
+  static bool _IsonBed2() { return place() == Place::Bed2; }
   // Set and cleared by the station that plays a treatment; she takes no orders meanwhile.
-  static inline bool _IsonTreatment = false;
+  static inline bool& _IsonTreatment = missionState().play.nurseTreating;
   // Set when the thermometer is tapped; the first-day tutorial reads and clears it.
-  static inline bool handControl = false;
-  static void resetStatics();
+  static inline bool& handControl = missionState().thermometerTapped;
 
   engine::PickHit hit;
   engine::Ref<engine::SpriteRenderer> myRenderer;
@@ -56,8 +57,6 @@ class nurse : public engine::ScriptOf<nurse> {
   // Collects `toAdd` at the cupboard, or walks there first.
   void AddToInventory(engine::EntityRef toAdd);
 
-  // Her places, by their position codes.
-  enum class Place { Chair1 = 0, Cupboard = 1, Bed1 = 2, Bed2 = 3, Chair2 = 4 };
   // Walks the route from where she stands to `to`; nothing while she stands there. Walking or
   // treating she goes nowhere, and the tap that asked her to is answered with the busy cue.
   void comeTo(Place to);

@@ -1,5 +1,7 @@
 #include "screens/LevelLoad.h"
 
+#include "platform/core/scene_catalogue.h"
+
 using namespace engine;
 
 void LevelLoad::Level2Load() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class LevelLoad : public engine::ScriptOf<LevelLoad> {
  public:

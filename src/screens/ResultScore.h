@@ -2,6 +2,7 @@
 // The score and the target on a result panel. When the panel comes into view the score
 // counts up from 0 to the mission's score in `countSeconds`, with its tally sound.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class ResultScore : public engine::ScriptOf<ResultScore> {
  public:

@@ -1,7 +1,8 @@
 #pragma once
 // The splash scene's component: five seconds of game time after the splash starts, it
-// opens the menu. Its class-wide flag belongs to the resume adverts: true means that the
-// next return to the game may show one.
+// opens the menu. Its flag, kept with the run's state, belongs to the resume adverts: true
+// means that the next return to the game may show one.
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class SplashScreen : public engine::ScriptOf<SplashScreen> {
@@ -9,8 +10,7 @@ class SplashScreen : public engine::ScriptOf<SplashScreen> {
   static constexpr const char* kTypeName = "SplashScreen";
   static void declare(engine::ScriptDecl<SplashScreen>&) {}
 
-  static inline bool appInBackground = true;
-  static void resetStatics() { appInBackground = true; }
+  static inline bool& appInBackground = missionState().backgroundAdvertDue;
 
   static constexpr double kSeconds = 5;
 

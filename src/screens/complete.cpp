@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/mission_best.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 #include "screens/panel_moves.h"
 #include "screens/pause.h"
 

@@ -5,6 +5,7 @@
 #include "mission/GamePlay.h"
 #include "mission/mission_state.h"
 #include "mission/mission_table.h"
+#include "platform/core/script_fields.h"
 #include "screens/panel_moves.h"
 #include "screens/pause.h"
 

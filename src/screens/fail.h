@@ -5,6 +5,7 @@
 // once the advert was watched to its end.
 #include <string>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 
 class fail : public engine::ScriptOf<fail> {
@@ -14,9 +15,8 @@ class fail : public engine::ScriptOf<fail> {
 
   std::string currentScene;  // the name of the mission scene that was running at start
   float noteSeconds = 2.5f;  // how long the note of an advert closed early stays
-  // Times the player left a failure panel by retry or the map since the program started.
-  static inline int FailCount = 0;
-  static void resetStatics() { FailCount = 0; }
+  // Times the player left a failure panel by retry or the map in this run.
+  static inline int& FailCount = missionState().failures;
 
   void start() override;
   void update() override;

@@ -7,6 +7,7 @@
 #include "mission/GamePlay.h"
 #include "mission/mission_best.h"
 #include "mission/mission_table.h"
+#include "platform/core/script_fields.h"
 #include "screens/pause.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "screens/pause.h"
 
+#include "platform/core/script_fields.h"
 #include "screens/missionpage.h"
 #include "screens/panel_moves.h"
 

@@ -1,9 +1,9 @@
-#include "menu/usedText.h"
 #include "platform/platform.h"
 #include "screens/ArrivalSound.h"
 #include "screens/LevelLoad.h"
 #include "screens/ResultHeading.h"
 #include "screens/ResultScore.h"
+#include "screens/SplashScreen.h"
 #include "screens/backButton.h"
 #include "screens/complete.h"
 #include "screens/fail.h"
@@ -13,6 +13,7 @@
 
 void registerFlowScripts() {
   auto& r = engine::ScriptRegistry::instance();
+  r.add<SplashScreen>();
   r.add<class pause>();
   r.add<complete>();
   r.add<fail>();
@@ -22,5 +23,4 @@ void registerFlowScripts() {
   r.add<ArrivalSound>();
   r.add<ResultScore>();
   r.add<ResultHeading>();
-  r.add<usedText>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The failure panel's extra-time label: "+N", the seconds the current mission offers.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class vedioLevel : public engine::ScriptOf<vedioLevel> {
  public:

@@ -2,6 +2,7 @@
 // The page dot under the mission map: it opens the map on the page of the furthest
 // unlocked mission and then follows the panel, wherever the player drags it.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class whitedot : public engine::ScriptOf<whitedot> {
  public:

@@ -2,6 +2,7 @@
 
 #include "mission/Move.h"
 #include "nurse/nurse.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ const ChairRules kChair1{.entityName = "DaigonistChair",
                          .nurseHere = &nurse::_IsonChair1,
                          .checkDelay = 0,
                          .number = 1,
-                         .nurseCall = {"chairsick", &Move::TreatmentonChair, 1, 2, nurse::Place::Chair1}};
+                         .nurseCall = {"chairsick", &Move::TreatmentonChair, MoveState::AtChair, MoveState::SecondNeed, nurse::Place::Chair1}};
 }  // namespace
 
 void DaigonistChair::declare(ScriptDecl<DaigonistChair>& d) {

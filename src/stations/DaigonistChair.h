@@ -3,6 +3,7 @@
 // treat it or refers it on, and walks it out past the pharmacy.
 #include <vector>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 #include "stations/diagnostic_chair.h"
 
@@ -21,10 +22,8 @@ class DaigonistChair : public DiagnosticChair<DaigonistChair> {
   bool stopDoubleClick = false;
   bool BedsymbolDestroy = false;
   bool tutorialflow = false;
-  static inline bool dControlhand = false;
-  static void resetStatics() { dControlhand = false; }
-  // The signal is about a patient of this scene; it does not reach the next one.
-  static void endOfScene() { dControlhand = false; }
+  // Set when it seats a patient; the first-day tutorial reads and clears it.
+  static inline bool& dControlhand = missionState().play.chair1HandWanted;
 
   DaigonistChair();
   void start() override;

@@ -3,6 +3,7 @@
 #include "mission/Move.h"
 #include "nurse/nurse.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ const ChairRules kChair2{.entityName = "DaigonistChair2",
                          .nurseHere = &nurse::_IsonChair2,
                          .checkDelay = 3,
                          .number = 2,
-                         .nurseCall = {"chairsick2", &Move::TreatmentonChair2, 1, 2, nurse::Place::Chair2}};
+                         .nurseCall = {"chairsick2", &Move::TreatmentonChair2, MoveState::AtChair, MoveState::SecondNeed, nurse::Place::Chair2}};
 }  // namespace
 
 void DaigonistChair2::declare(ScriptDecl<DaigonistChair2>& d) {

@@ -2,6 +2,7 @@
 
 #include "mission/mission_table.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 #include "stations/dr_room_steps.h"
 
 using namespace engine;

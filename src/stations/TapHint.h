@@ -6,6 +6,7 @@
 // refuses. Looks and sound only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class TapHint : public engine::ScriptOf<TapHint> {
  public:

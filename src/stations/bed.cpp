@@ -3,6 +3,7 @@
 #include "mission/Move.h"
 #include "nurse/nurse.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ const BedRules bed::kRules = {
     .fromChair1 = bed_steps::kBed1FromChair1,
     .fromChair2 = bed_steps::kBed1FromChair2,
     .wayOut = bed_steps::kBed1WayOut,
-    .nurseCall = {"bedsick", &Move::TreatmentOnBed, 3, 3, nurse::Place::Bed1},
+    .nurseCall = {"bedsick", &Move::TreatmentOnBed, MoveState::ForBed, MoveState::ForBed, nurse::Place::Bed1},
 };
 
 void bed::declare(ScriptDecl<bed>& d) {

@@ -3,6 +3,7 @@
 #include "mission/Move.h"
 #include "nurse/nurse.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ const BedRules bed2::kRules = {
     .fromChair1 = bed_steps::kBed2FromChair1,
     .fromChair2 = bed_steps::kBed2FromChair2,
     .wayOut = bed_steps::kBed2WayOut,
-    .nurseCall = {"bedsick2", &Move::TreatmentOnBed2, 3, 3, nurse::Place::Bed2},
+    .nurseCall = {"bedsick2", &Move::TreatmentOnBed2, MoveState::ForBed, MoveState::ForBed, nurse::Place::Bed2},
 };
 
 void bed2::declare(ScriptDecl<bed2>& d) {

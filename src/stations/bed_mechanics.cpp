@@ -84,7 +84,7 @@ void BedMechanics::tap() {
   }
 }
 
-bool BedMechanics::takesRecord(const Move& m) { return m.moveState == 3 && (m.sickForBed || m.sickForBedfromChair2); }
+bool BedMechanics::takesRecord(const Move& m) { return m.moveState == MoveState::ForBed && (m.sickForBed || m.sickForBedfromChair2); }
 
 bool BedMechanics::takes(const Move& m) const { return *f_.free && takesRecord(m); }
 
@@ -124,15 +124,15 @@ Task BedMechanics::drawNeed() {
 
   Move& m = record(p);
   const std::string& need = icon->tag;
-  int referral = 0;
+  int referral = MoveState::Waiting;  // none
   if (need == "E.Room")
-    referral = 4;
+    referral = MoveState::ForExamRoom;
   else if (need == "bloodtest" || need == "xray")
-    referral = 6;
+    referral = MoveState::ForLab;
   else if (need == "operationTheater")
-    referral = 7;
+    referral = MoveState::ForTheatre;
 
-  if (referral != 0) {
+  if (referral != MoveState::Waiting) {
     m.*rules_.roomFlag = true;
     m.moveState = referral;
     // The patient can be selected again and sent on; the bed stays taken until it is.
@@ -156,7 +156,7 @@ Task BedMechanics::showNeed() {
 
 void BedMechanics::checkTreatment() {
   EntityRef icon = *f_.currentDisease;
-  if (!icon || !*rules_.nurseHere) return;
+  if (!icon || !rules_.nurseHere()) return;
   Entity& n = nurseEntity();
   nurse* carer = n.script<nurse>();
   const std::vector<EntityRef>& items = carer->Eventrylist;
@@ -181,14 +181,14 @@ void BedMechanics::checkTreatment() {
   EntityRef p = *f_.patient;
   Move& m = record(p);
   m.*rules_.treatmentFlag = false;
-  m.moveState = 10;
+  m.moveState = MoveState::Treated;
   p->tag = rules_.leavingTag;
   owner_->startSequence(afterTreatment(p));
   carer->RemoveFromInventory(static_cast<int>(match));
 }
 
 Task BedMechanics::afterTreatment(EntityRef treated) {
-  if (record(treated).moveState != 10) co_return;
+  if (record(treated).moveState != MoveState::Treated) co_return;
   co_await wait(2);
   nurse::_IsonTreatment = false;
   treated->animator->enabled = true;

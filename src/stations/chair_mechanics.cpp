@@ -47,7 +47,7 @@ void ChairMechanics::tapHandling() {
   Move& m = record(p);
   if (!seats(m)) return;
 
-  m.moveState = 1;
+  m.moveState = MoveState::AtChair;
   logDebug(acceptedLine_);
   *f_.tapLock = true;
   *f_.free = false;
@@ -61,7 +61,7 @@ void ChairMechanics::tapHandling() {
   walkIn(rules_.walkIn[0]);
 }
 
-bool ChairMechanics::seats(const Move& m) { return m.moveState == 0 && !m.sickForBed; }
+bool ChairMechanics::seats(const Move& m) { return m.moveState == MoveState::Waiting && !m.sickForBed; }
 
 bool ChairMechanics::takes(const Move& m) const { return !missionState().paused && !*f_.tapLock && *f_.free && seats(m); }
 
@@ -108,19 +108,19 @@ Task ChairMechanics::comparision() {
   Move& m = record(p);
   bool referral = true;
   if (tag == "bed") {
-    m.moveState = 3;
+    m.moveState = MoveState::ForBed;
     m.*rules_.bedFlag = true;
     p->sprite->flipX = true;
   } else if (tag == "E.Room") {
-    m.moveState = 4;
+    m.moveState = MoveState::ForExamRoom;
     m.*rules_.roomFlag = true;
     p->sprite->flipX = true;
   } else if (tag == "bloodtest" || tag == "xray") {
-    m.moveState = 6;
+    m.moveState = MoveState::ForLab;
     m.*rules_.labFlag = true;
     p->collider->size = {3, 4, 0.2f};
   } else if (tag == "operationTheater") {
-    m.moveState = 7;
+    m.moveState = MoveState::ForTheatre;
     m.*rules_.otFlag = true;
   } else {
     referral = false;
@@ -139,7 +139,7 @@ Task ChairMechanics::comparision() {
 }
 
 void ChairMechanics::CheckTreatmentPoint() {
-  if (!*f_.currentDisease || !*rules_.nurseHere) return;
+  if (!*f_.currentDisease || !rules_.nurseHere()) return;
   Entity& n = nurseEntity();
   nurse& carrier = *n.script<nurse>();
   const std::string need = (*f_.currentDisease)->tag;
@@ -176,7 +176,7 @@ void ChairMechanics::choice() {
   const MissionRow* row = missionRow(missionState().number);
   const int oneIn = row ? row->chairSecondNeedOneIn : 0;
   // A patient on its second need leaves after it; of the others, the last of `oneIn` draws stays.
-  if (record(*f_.patient).moveState != 2 && oneIn > 0) {
+  if (record(*f_.patient).moveState != MoveState::SecondNeed && oneIn > 0) {
     if (randomRange(0, oneIn) == oneIn - 1)
       AgainBimari();
     else
@@ -188,13 +188,13 @@ void ChairMechanics::choice() {
 
 void ChairMechanics::ReadyForPharmacy() {
   Move& m = record(*f_.patient);
-  m.moveState = 10;
+  m.moveState = MoveState::Treated;
   m.*rules_.treatmentFlag = false;
   owner_->startSequence(pharmacyMove(*f_.patient));
 }
 
 void ChairMechanics::AgainBimari() {
-  record(*f_.patient).moveState = 2;
+  record(*f_.patient).moveState = MoveState::SecondNeed;
   owner_->startSequence(chooseDisease2());
 }
 
@@ -219,7 +219,7 @@ Task ChairMechanics::chooseDisease2() {
 }
 
 Task ChairMechanics::pharmacyMove(EntityRef leaving) {
-  if (record(leaving).moveState != 10) co_return;
+  if (record(leaving).moveState != MoveState::Treated) co_return;
   co_await wait(1);
   nurseEntity().animator->setController("idle pose_0");
   *f_.free = true;

@@ -23,7 +23,7 @@ struct ChairRules {
   bool Move::*roomFlag;
   bool Move::*labFlag;
   bool Move::*otFlag;
-  bool* nurseHere;    // the nurse's place flag for this chair
+  bool (*nurseHere)();  // whether the nurse stands at this chair
   double checkDelay;  // seconds from an equipment icon to the treatment check
   int number;         // 1 or 2: which need lists are the chair's
   NurseCall nurseCall;

@@ -11,7 +11,7 @@ Task handToExit(EntityRef patient, const char* exitLook) {
   co_await wait(2);
   patient->animator->enabled = true;
   if (exitLook) patient->animator->setController(chain::lookOf(*patient, exitLook));
-  patient->script<Move>()->moveState = 5;
+  patient->script<Move>()->moveState = MoveState::Leaving;
 }
 }  // namespace
 

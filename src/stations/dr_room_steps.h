@@ -2,6 +2,7 @@
 // The examination room's walks: the walk in from each station, the ways in by the patient's
 // record, and the way out past the pharmacy (the door's opening starts its first leg).
 #include "mission/Move.h"
+#include "mission/mission_table.h"
 #include "stations/room_door.h"
 
 namespace dr_room_steps {
@@ -23,10 +24,10 @@ inline constexpr RoomLeg kWalkIn[] = {
 
 // moveState, route flag, from, first leg, animator on even if the source is free
 inline constexpr RoomEntry kEntries[] = {
-    {4, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
-    {4, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], true},
-    {4, &Move::chair1_drRoom, RoomSource::Chair1, &kWalkIn[4], true},
-    {4, &Move::chair2_drRoom, RoomSource::Chair2, &kWalkIn[6], true},
+    {MoveState::ForExamRoom, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
+    {MoveState::ForExamRoom, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], true},
+    {MoveState::ForExamRoom, &Move::chair1_drRoom, RoomSource::Chair1, &kWalkIn[4], true},
+    {MoveState::ForExamRoom, &Move::chair2_drRoom, RoomSource::Chair2, &kWalkIn[6], true},
 };
 
 inline constexpr RoomLeg kWayOut[] = {
@@ -36,7 +37,7 @@ inline constexpr RoomLeg kWayOut[] = {
     {"backsprite", nullptr, nullptr, kForward, 0, kKeep, nullptr, kKeep, nullptr, &R::backToCounter},
 };
 
-// From mission 30 two in three patients get a further need at the door.
-inline constexpr FurtherNeed kFurther{30, 4, 4, &Move::Room_lab, 61, &Move::Room_OT, 71, kKeep};
+// In the missions that list the room's further needs, two in three patients get one at the door.
+inline constexpr FurtherNeed kFurther{[](const MissionRow& r) { return !r.roomFurtherNeeds.empty(); }, MoveState::ForExamRoom, 4, &Move::Room_lab, MoveState::ExamRoomToLab, &Move::Room_OT, MoveState::ExamRoomToTheatre, kKeep};
 
 }  // namespace dr_room_steps

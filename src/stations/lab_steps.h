@@ -25,12 +25,12 @@ inline constexpr RoomLeg kWalkIn[] = {
 
 // moveState, route flag, from, first leg, animator on even if the source is free
 inline constexpr RoomEntry kEntries[] = {
-    {6, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
-    {6, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], false},
-    {6, &Move::Lab_chair1, RoomSource::Chair1, &kWalkIn[4], false},
-    {6, &Move::Lab_chair2, RoomSource::Chair2, &kWalkIn[6], false},
-    {61, &Move::Room_lab, RoomSource::Door, &kWalkIn[8], false},
-    {62, &Move::OT_lab, RoomSource::Door, &kWalkIn[9], false},
+    {MoveState::ForLab, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
+    {MoveState::ForLab, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], false},
+    {MoveState::ForLab, &Move::Lab_chair1, RoomSource::Chair1, &kWalkIn[4], false},
+    {MoveState::ForLab, &Move::Lab_chair2, RoomSource::Chair2, &kWalkIn[6], false},
+    {MoveState::ExamRoomToLab, &Move::Room_lab, RoomSource::Door, &kWalkIn[8], false},
+    {MoveState::TheatreToLab, &Move::OT_lab, RoomSource::Door, &kWalkIn[9], false},
 };
 
 inline constexpr RoomLeg kWayOut[] = {

@@ -1,5 +1,6 @@
 #include "stations/myLab.h"
 
+#include "platform/core/script_fields.h"
 #include "stations/lab_steps.h"
 
 using namespace engine;

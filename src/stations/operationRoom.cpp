@@ -1,5 +1,6 @@
 #include "stations/operationRoom.h"
 
+#include "platform/core/script_fields.h"
 #include "stations/theatre_steps.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include "mission/GamePlay.h"
 #include "mission/Move.h"
 #include "mission/mission_state.h"
+#include "mission/mission_table.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/bed.h"
@@ -146,9 +147,10 @@ void RoomDoor::doorTimer() {
   const FurtherNeed* further = rules_.further;
   const int drawn = further ? randomRange(1, further->drawEnd) : 1;
   Move& m = record(p);
-  if (further && missionState().number >= further->fromMission && m.moveState == further->forState) {
+  const MissionRow* row = missionRow(missionState().number);
+  if (further && row && further->givenIn(*row) && m.moveState == further->forState) {
     if (drawn == 1) {
-      m.moveState = 10;
+      m.moveState = MoveState::Treated;
       walkOut(rules_.wayOut[0]);
     } else {
       atDoor_ = p;

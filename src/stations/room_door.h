@@ -13,6 +13,7 @@
 #include "stations/door_walkers.h"
 
 class Move;
+struct MissionRow;
 class RoomDoor;
 using RoomLeg = chain::Leg<RoomDoor>;
 
@@ -30,7 +31,7 @@ struct RoomEntry {
 
 // The further need given at the door, drawn from the room's list.
 struct FurtherNeed {
-  int fromMission;  // none before this mission
+  bool (*givenIn)(const MissionRow& row);  // whether the mission's rules give one
   int forState;     // only for a patient in this state
   int drawEnd;      // the draw is 1 to drawEnd - 1; 1 lets the patient leave
   bool Move::*labFlag;

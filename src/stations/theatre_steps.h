@@ -3,6 +3,7 @@
 // door, the ways in by the patient's record, and the way out past the pharmacy (the door's
 // opening starts its first leg).
 #include "mission/Move.h"
+#include "mission/mission_table.h"
 #include "stations/room_door.h"
 
 namespace theatre_steps {
@@ -25,11 +26,11 @@ inline constexpr RoomLeg kWalkIn[] = {
 
 // moveState, route flag, from, first leg, animator on even if the source is free
 inline constexpr RoomEntry kEntries[] = {
-    {7, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
-    {7, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], false},
-    {7, &Move::OT_chair1, RoomSource::Chair1, &kWalkIn[4], false},
-    {7, &Move::OT_chair2, RoomSource::Chair2, &kWalkIn[6], false},
-    {71, &Move::Room_OT, RoomSource::Door, &kWalkIn[8], false},
+    {MoveState::ForTheatre, &Move::sickForRoomfromBed1, RoomSource::Bed1, &kWalkIn[0], true},
+    {MoveState::ForTheatre, &Move::sickForRoomfromBed2, RoomSource::Bed2, &kWalkIn[2], false},
+    {MoveState::ForTheatre, &Move::OT_chair1, RoomSource::Chair1, &kWalkIn[4], false},
+    {MoveState::ForTheatre, &Move::OT_chair2, RoomSource::Chair2, &kWalkIn[6], false},
+    {MoveState::ExamRoomToTheatre, &Move::Room_OT, RoomSource::Door, &kWalkIn[8], false},
 };
 
 inline constexpr RoomLeg kWayOut[] = {
@@ -39,7 +40,8 @@ inline constexpr RoomLeg kWayOut[] = {
     {"backsprite", nullptr, nullptr, kForward, 0, kKeep, nullptr, kKeep, nullptr, &R::backToCounter},
 };
 
-// From mission 40 one in two patients from a chair or a bed is sent on to the laboratory.
-inline constexpr FurtherNeed kFurther{40, 7, 3, &Move::OT_lab, 62, nullptr, 0, -1};
+// In the missions whose rules say so, one in two patients from a chair or a bed is sent on
+// to the laboratory.
+inline constexpr FurtherNeed kFurther{[](const MissionRow& r) { return r.theatreSendsOn; }, MoveState::ForTheatre, 3, &Move::OT_lab, MoveState::TheatreToLab, nullptr, 0, -1};
 
 }  // namespace theatre_steps

@@ -7,6 +7,7 @@
 #include "menu/text_keys.h"
 #include "mission/patients.h"
 #include "nurse/nurse.h"
+#include "platform/core/script_fields.h"
 #include "screens/missionpage.h"
 #include "screens/pause.h"
 #include "stations/DaigonistChair.h"

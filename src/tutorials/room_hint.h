@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 struct RoomHintText {
   engine::Vec3 alertAt;  // local to the alert box's parent

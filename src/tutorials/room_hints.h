@@ -2,6 +2,7 @@
 // The hints for the examination room, the laboratory and the theatre: tap a patient, then
 // the room. Each shows once per player, when a patient first asks for its room.
 #include "menu/text_keys.h"
+#include "mission/mission_state.h"
 #include "platform/platform.h"
 #include "screens/pause.h"
 #include "tutorials/room_hint.h"
@@ -17,8 +18,8 @@ class ExaminationRoomtutorials : public engine::ScriptOf<ExaminationRoomtutorial
   static constexpr const char* kTypeName = "ExaminationRoomtutorials";
   static void declare(engine::ScriptDecl<ExaminationRoomtutorials>& d) { declareRoomHint(d); }
   ROOM_HINT_FIELDS
-  static inline bool ExControl1 = false, ExControl2 = false;
-  static void resetStatics() { ExControl1 = ExControl2 = false; }
+  static inline bool& ExControl1 = missionState().play.examHintShow;
+  static inline bool& ExControl2 = missionState().play.examHintHide;
   void update() override {
     watch.update(kExaminationRoomHintRule, hand->activeSelf(), ExControl1, ExControl2);
     runRoomHint(*this, ExControl1, ExControl2, {{-444, 286, 0}, kKeyExaminationHint1, kKeyExaminationHint2});
@@ -30,8 +31,8 @@ class LabTurorials : public engine::ScriptOf<LabTurorials> {
   static constexpr const char* kTypeName = "LabTurorials";
   static void declare(engine::ScriptDecl<LabTurorials>& d) { declareRoomHint(d); }
   ROOM_HINT_FIELDS
-  static inline bool LabControl1 = false, LabControl2 = false;
-  static void resetStatics() { LabControl1 = LabControl2 = false; }
+  static inline bool& LabControl1 = missionState().play.labHintShow;
+  static inline bool& LabControl2 = missionState().play.labHintHide;
   void update() override {
     watch.update(kLaboratoryHintRule, hand->activeSelf(), LabControl1, LabControl2);
     if (pause::_pause) {
@@ -47,8 +48,8 @@ class OTtutorials : public engine::ScriptOf<OTtutorials> {
   static constexpr const char* kTypeName = "OTtutorials";
   static void declare(engine::ScriptDecl<OTtutorials>& d) { declareRoomHint(d); }
   ROOM_HINT_FIELDS
-  static inline bool OTControl1 = false, OTControl2 = false;
-  static void resetStatics() { OTControl1 = OTControl2 = false; }
+  static inline bool& OTControl1 = missionState().play.theatreHintShow;
+  static inline bool& OTControl2 = missionState().play.theatreHintHide;
   void update() override {
     watch.update(kTheatreHintRule, hand->activeSelf(), OTControl1, OTControl2);
     runRoomHint(*this, OTControl1, OTControl2, {{-450, 288, 0}, kKeyTheatreHint1, kKeyTheatreHint2});

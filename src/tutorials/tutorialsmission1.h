@@ -1,6 +1,7 @@
 #pragma once
 // Mission 1's spare hint: hides its hand and alert box when the scene starts.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class tutorialsmission1 : public engine::ScriptOf<tutorialsmission1> {
  public:
@@ -19,8 +20,6 @@ class tutorialsmission1 : public engine::ScriptOf<tutorialsmission1> {
   engine::EntityRef myhand, alertBox, daigonechair, thermameter;
   engine::Ref<engine::TextLabel> lebel1, lebel2;
   bool stop = false, stop2 = false;
-  static inline bool StopPause = false;
-  static void resetStatics() { StopPause = false; }
 
   void start() override {
     myhand->setActive(false);

@@ -2,6 +2,7 @@
 // The piece of equipment a mission introduces pulses in the cupboard from the start of that
 // mission (both bandages in mission 35), so the player notices the new tool.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class zoomingComponenet : public engine::ScriptOf<zoomingComponenet> {
  public:

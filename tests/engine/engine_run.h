@@ -15,7 +15,6 @@ class EngineRun {
  public:
   explicit EngineRun(const std::string& scene, const std::string& dataDir = HOSPITAL_TEST_DATA_DIR) {
     engine::setStrictFaults(true);
-    engine::ScriptRegistry::instance().resetAllStatics();
     engine::EngineConfig config;
     config.dataDir = dataDir;
     engine_ = std::make_unique<engine::Engine>(config);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine_run.h"
+#include "platform/core/script_fields.h"
 #include "step_counter.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // A script for engine fixture scenes: counts the named steps it is asked to run and holds
 // two references, one inside its own template and one outside it.
 #include "platform/platform.h"
+#include "platform/core/script_fields.h"
 
 class StepCounter : public engine::ScriptOf<StepCounter> {
  public:

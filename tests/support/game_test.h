@@ -40,6 +40,7 @@ class GameTest : public ::testing::Test {
     o.adverts = adverts_;
     o.advertsFill = advertsFill_;
     o.advertSettings = advertSettings_;
+    if (!missionsFile_.empty()) o.missionsFile = missionsFile_;
     o.firstFrame = firstFrame_;
     o.audio = audio_;
     session_ = std::make_unique<Session>(o);
@@ -57,6 +58,8 @@ class GameTest : public ::testing::Test {
   void startAtFrame(long long frame) { firstFrame_ = frame; }
   // The advert SDKs, fill and settings file of the runs that start() starts from now on
   // (by default the desktop stand-in that never fills, with the data folder's settings).
+  // The missions file of the runs that start() starts from now on (empty: the game's).
+  void useMissions(std::string file) { missionsFile_ = std::move(file); }
   void useAdverts(engine::AdvertNetworks* networks, bool fill = false, std::string settingsFile = "") {
     adverts_ = networks;
     advertsFill_ = fill;
@@ -104,6 +107,7 @@ class GameTest : public ::testing::Test {
   engine::AdvertNetworks* adverts_ = nullptr;
   bool advertsFill_ = false;
   std::string advertSettings_;
+  std::string missionsFile_;
   long long firstFrame_ = 0;
   engine::AudioSink* audio_ = nullptr;
   std::unique_ptr<Session> session_;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/scene_catalogue.h"
 #include "platform/core/script.h"
 #include "platform/core/script_registry.h"
 
@@ -14,14 +15,14 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), scene_(std::make_unique<Scene>("")), frame_(config_.firstFrame) {
+    : config_(std::move(config)), catalogue_(std::make_unique<SceneCatalogue>()), scene_(std::make_unique<Scene>("")), frame_(config_.firstFrame) {
   currentEngine = this;
   random_.seed(config_.seed);
   prefs_.open(config_.prefsDir);
   audio_ = config_.audio ? config_.audio : &silent_;
   device_ = config_.device ? config_.device : &loggingDevice_;
   std::string error;
-  if (!config_.dataDir.empty() && !catalogue_.load(config_.dataDir + "/scenes/catalogue.json", error)) logInfo(error);
+  if (!config_.dataDir.empty() && !catalogue_->load(config_.dataDir + "/scenes/catalogue.json", error)) logInfo(error);
   error.clear();
   if (!config_.dataDir.empty() && !localisation_.load(config_.dataDir + "/localisation", error)) logInfo(error);
   error.clear();
@@ -76,7 +77,7 @@ void Engine::guarded(const char* what, F&& f) {
 // ---- scenes ----
 
 void Engine::loadScene(const std::string& name) {
-  const CatalogueEntry* entry = catalogue_.find(name);
+  const CatalogueEntry* entry = catalogue_->find(name);
   if (!entry) {
     logInfo("no scene named '" + name + "'; staying in '" + activeSceneName() + "'");
     return;
@@ -89,7 +90,7 @@ void Engine::loadScene(const std::string& name) {
 }
 
 bool Engine::buildScene(const std::string& name, std::unique_ptr<Scene>& out, std::string& error) {
-  const CatalogueEntry* entry = catalogue_.find(name);
+  const CatalogueEntry* entry = catalogue_->find(name);
   if (!entry || entry->file.empty()) {
     error = entry ? "the screen '" + name + "' is not in this build yet" : "no scene named '" + name + "' in the catalogue";
     return false;

@@ -10,7 +10,6 @@
 #include "platform/backend/render_list.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
-#include "platform/core/scene_catalogue.h"
 #include "platform/core/task.h"
 #include "platform/services/device.h"
 #include "platform/services/advert_card.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/pointer_gestures.h"
 
 namespace engine {
+
+class SceneCatalogue;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -67,7 +68,7 @@ class Engine {
   bool loadSceneNow(const std::string& name, std::string& error);
   Scene& scene() { return *scene_; }
   const std::string& activeSceneName() const { return scene_->name(); }
-  SceneCatalogue& catalogue() { return catalogue_; }
+  SceneCatalogue& catalogue() { return *catalogue_; }
 
   // One logic frame of kFrameSeconds, with the input that arrived since the last one.
   void step(const InputBatch& input);
@@ -184,7 +185,7 @@ class Engine {
   void guarded(const char* what, F&& f);
 
   EngineConfig config_;
-  SceneCatalogue catalogue_;
+  std::unique_ptr<SceneCatalogue> catalogue_;  // held apart, so that includers need no JSON
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingScene_;
   long long frame_;

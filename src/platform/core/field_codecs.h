@@ -1,5 +1,6 @@
 #pragma once
 // How each kind of script field is read from scene data, copied and dumped.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

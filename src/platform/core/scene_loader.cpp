@@ -3,10 +3,12 @@
 // copied at run time, never hooked).
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "platform/core/data_file.h"
+#include "platform/core/field_codecs.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_catalogue.h"
 #include "platform/core/script.h"

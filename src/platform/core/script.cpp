@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/engine.h"
+#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/core/script_registry.h"
 

@@ -2,10 +2,11 @@
 // Script components. Each game class declares its fields and its named steps once, in a
 // `declare` function; that one declaration loads the fields from scene data, copies them
 // when a template is copied (references inside the copied subtree are remapped), and
-// dumps them for tests and bug reports.
+// dumps them for tests and bug reports. A file that declares fields includes
+// script_fields.h, which brings the field kinds and JSON; the rest need neither.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,20 +93,9 @@ template <class T>
 class ScriptDecl {
  public:
   explicit ScriptDecl(ScriptType& t) : t_(t) {}
+  // Defined in script_fields.h.
   template <class V>
-  ScriptDecl& field(const char* name, V T::*member) {
-    FieldInfo f;
-    f.name = name;
-    f.load = [member](Script& s, const Json& j, const LoadContext& c) {
-      FieldCodec<V>::load(static_cast<T&>(s).*member, j, c);
-    };
-    f.dump = [member](const Script& s) { return FieldCodec<V>::dump(static_cast<const T&>(s).*member); };
-    f.copy = [member](Script& d, const Script& s, const Remap& r) {
-      FieldCodec<V>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, r);
-    };
-    t_.fields.push_back(std::move(f));
-    return *this;
-  }
+  ScriptDecl& field(const char* name, V T::*member);
   ScriptDecl& step(const char* name, void (T::*op)()) {
     t_.steps[name] = [op](Script& s) { (static_cast<T&>(s).*op)(); };
     return *this;
@@ -144,5 +134,3 @@ class ScriptOf : public Script {
 };
 
 }  // namespace engine
-
-#include "platform/core/field_codecs.h"

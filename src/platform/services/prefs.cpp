@@ -66,6 +66,9 @@ std::string joined(const std::vector<std::string>& keys) {
 
 }  // namespace
 
+Prefs::Prefs() : values_(std::make_unique<json>(json::object())) {}
+Prefs::~Prefs() = default;
+
 std::string Prefs::defaultDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/kelvora-hospital";
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/kelvora-hospital";
@@ -94,12 +97,12 @@ void Prefs::take(PrefsContents contents, const std::string& path) {
     if (!v.is_string() && !(wholeNumber(v) && fitsInt(*wholeNumber(v)))) unread.push_back(k);
   if (!unread.empty())
     logInfo("preferences: " + path + " holds values that are neither a 32-bit whole number nor a text (" + joined(unread) + "); they read as absent and are kept");
-  values_ = std::move(contents.values);
+  *values_ = std::move(contents.values);
   changed_.clear();
 }
 
 void Prefs::open(const std::string& dir) {
-  values_ = json::object();
+  *values_ = json::object();
   changed_.clear();
   dir_ = dir;
   file_.clear();
@@ -141,7 +144,7 @@ void Prefs::open(const std::string& dir) {
     save();
     return;
   }
-  values_ = json::object();
+  *values_ = json::object();
   logInfo("preferences: using defaults");
 }
 
@@ -198,23 +201,23 @@ void Prefs::keepCopy(const std::string& problem) {
 }
 
 int Prefs::getInt(const std::string& key, int fallback) const {
-  const auto n = wholeNumberAt(values_, key);
+  const auto n = wholeNumberAt(*values_, key);
   return n && fitsInt(*n) ? static_cast<int>(*n) : fallback;
 }
 
 int Prefs::getClampedInt(const std::string& key, int fallback) const {
-  const auto n = wholeNumberAt(values_, key);
+  const auto n = wholeNumberAt(*values_, key);
   return n ? static_cast<int>(std::clamp<long long>(*n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) : fallback;
 }
 
 std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+  auto it = values_->find(key);
+  return it != values_->end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 bool Prefs::has(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return false;
+  auto it = values_->find(key);
+  if (it == values_->end()) return false;
   const auto n = wholeNumber(*it);
   return it->is_string() || (n && fitsInt(*n));
 }
@@ -222,36 +225,36 @@ bool Prefs::has(const std::string& key) const {
 // A value that a set replaces without having read it goes under a key of its own, so that
 // a repair never loses what the player's file held.
 void Prefs::keepReplaced(const std::string& key, bool stillReads) {
-  auto it = values_.find(key);
-  if (it == values_.end() || stillReads) return;
+  auto it = values_->find(key);
+  if (it == values_->end() || stillReads) return;
   std::string aside = key + ".replaced";
-  for (int n = 2; values_.contains(aside) && n < 1000; ++n) aside = key + ".replaced-" + std::to_string(n);
+  for (int n = 2; values_->contains(aside) && n < 1000; ++n) aside = key + ".replaced-" + std::to_string(n);
   logInfo("preferences: \"" + key + "\" held " + it->dump().substr(0, 200) + ", which it cannot read; kept as \"" + aside + "\"");
-  values_[aside] = std::move(*it);
+  (*values_)[aside] = std::move(*it);
   changed_[aside] = false;
 }
 
 void Prefs::set(const std::string& key, json value, bool rising) {
-  values_[key] = std::move(value);
+  (*values_)[key] = std::move(value);
   changed_[key] = rising;
   save();
 }
 
 void Prefs::setInt(const std::string& key, int value) {
-  const auto held = wholeNumberAt(values_, key);
+  const auto held = wholeNumberAt(*values_, key);
   keepReplaced(key, held && fitsInt(*held));
   set(key, value, false);
 }
 
 void Prefs::setString(const std::string& key, const std::string& value) {
-  auto it = values_.find(key);
-  keepReplaced(key, it != values_.end() && it->is_string());
+  auto it = values_->find(key);
+  keepReplaced(key, it != values_->end() && it->is_string());
   set(key, value, false);
 }
 
 void Prefs::raiseInt(const std::string& key, int value) {
-  if (const auto held = wholeNumberAt(values_, key); held && *held >= value) return;
-  keepReplaced(key, wholeNumberAt(values_, key).has_value());
+  if (const auto held = wholeNumberAt(*values_, key); held && *held >= value) return;
+  keepReplaced(key, wholeNumberAt(*values_, key).has_value());
   set(key, value, true);
 }
 
@@ -259,7 +262,7 @@ Prefs::Batch::~Batch() {
   if (--prefs_.batches_ == 0 && prefs_.savePending_) prefs_.save();
 }
 
-std::string Prefs::text() const { return prefsText(values_); }
+std::string Prefs::text() const { return prefsText(*values_); }
 
 void Prefs::save() {
   if (file_.empty()) {
@@ -283,8 +286,8 @@ void Prefs::save() {
     if (!now.dropped.empty()) keepCopy("holds values nested too deep to keep (" + joined(now.dropped) + "); they are dropped");
     merged = std::move(now.values);
     for (const auto& [key, rising] : changed_) {
-      auto mine = values_.find(key);
-      if (mine == values_.end()) continue;
+      auto mine = values_->find(key);
+      if (mine == values_->end()) continue;
       const auto theirs = wholeNumberAt(merged, key);
       if (rising && theirs && *theirs >= wholeNumber(*mine).value_or(std::numeric_limits<long long>::min())) continue;
       merged[key] = *mine;
@@ -292,10 +295,10 @@ void Prefs::save() {
   } else {
     // Gone or damaged since it was read: what this copy holds replaces it, a damaged one kept.
     if (present) keepCopy(problem);
-    merged = values_;
+    merged = *values_;
   }
   if (!writeDurably(prefsText(merged))) return;  // the changes stay pending for the next save
-  values_ = std::move(merged);
+  *values_ = std::move(merged);
   changed_.clear();
 }
 

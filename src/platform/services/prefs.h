@@ -12,16 +12,19 @@
 // what the file holds at that moment, under an advisory lock on the folder.
 // A folder that cannot be used leaves the store in memory, said once.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
-#include "platform/services/prefs_file.h"
-
 namespace engine {
+
+struct PrefsContents;
 
 class Prefs {
  public:
+  Prefs();
+  ~Prefs();
   // dir empty: the store lives in memory only (tests that need no file).
   void open(const std::string& dir);
   int getInt(const std::string& key, int fallback = 0) const;
@@ -70,7 +73,7 @@ class Prefs {
   void save();
   bool writeDurably(const std::string& text);
   std::string dir_, file_;
-  nlohmann::json values_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> values_;  // an object; held apart, so that includers need no JSON
   // The keys this copy of the game changed since its last save: only they are written over
   // what the file holds (true: a rising value, the higher one wins).
   std::map<std::string, bool> changed_;

@@ -1,4 +1,4 @@
-#include "ads/advert_card_texts.h"
+#include "menu/advert_card_texts.h"
 
 #include <string>
 
