@@ -1,5 +1,7 @@
 #include "mission/BusyCue.h"
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 void BusyCue::start() {
@@ -58,3 +60,5 @@ void BusyCue::follow() {
   const Vec3 at = nurse_->position();
   self().setPosition({at.x, at.y + lift, -1});
 }
+
+void BusyCue::declare(engine::ScriptDecl<BusyCue>& d) { d.field("seconds", &BusyCue::seconds).field("lift", &BusyCue::lift).field("dim", &BusyCue::dim); }

@@ -8,9 +8,7 @@
 class BusyCue : public engine::ScriptOf<BusyCue> {
  public:
   static constexpr const char* kTypeName = "BusyCue";
-  static void declare(engine::ScriptDecl<BusyCue>& d) {
-    d.field("seconds", &BusyCue::seconds).field("lift", &BusyCue::lift).field("dim", &BusyCue::dim);
-  }
+  static void declare(engine::ScriptDecl<BusyCue>& d);
 
   float seconds = 0.6f;  // how long the mark stands and the tapped thing stays dim
   float lift = 1.9f;     // how far above the nurse's centre

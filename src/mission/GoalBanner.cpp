@@ -8,6 +8,7 @@
 #include "mission/mission_table.h"
 #include "mission/station_debut.h"
 #include "mission/text_fill.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -65,4 +66,13 @@ void GoalBanner::update() {
     return;
   }
   self().localPosition.y = restY_ + slideBy * u * u;  // eases in: it leaves without a jolt
+}
+
+void GoalBanner::declare(engine::ScriptDecl<GoalBanner>& d) {
+  d.field("goal", &GoalBanner::goal)
+      .field("station", &GoalBanner::station)
+      .field("band", &GoalBanner::band)
+      .field("seconds", &GoalBanner::seconds)
+      .field("slideSeconds", &GoalBanner::slideSeconds)
+      .field("slideBy", &GoalBanner::slideBy);
 }

@@ -8,14 +8,7 @@
 class GoalBanner : public engine::ScriptOf<GoalBanner> {
  public:
   static constexpr const char* kTypeName = "GoalBanner";
-  static void declare(engine::ScriptDecl<GoalBanner>& d) {
-    d.field("goal", &GoalBanner::goal)
-        .field("station", &GoalBanner::station)
-        .field("band", &GoalBanner::band)
-        .field("seconds", &GoalBanner::seconds)
-        .field("slideSeconds", &GoalBanner::slideSeconds)
-        .field("slideBy", &GoalBanner::slideBy);
-  }
+  static void declare(engine::ScriptDecl<GoalBanner>& d);
 
   engine::Ref<engine::TextLabel> goal, station;
   engine::EntityRef band;    // the picture behind the lines, made shorter for one line

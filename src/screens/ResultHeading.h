@@ -8,7 +8,7 @@
 class ResultHeading : public engine::ScriptOf<ResultHeading> {
  public:
   static constexpr const char* kTypeName = "ResultHeading";
-  static void declare(engine::ScriptDecl<ResultHeading>& d) { d.field("heading", &ResultHeading::heading).field("key", &ResultHeading::key); }
+  static void declare(engine::ScriptDecl<ResultHeading>& d);
 
   engine::Ref<engine::TextLabel> heading;
   std::string key;
