@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "map_pointer_support.h"
+#include "mission/mission_best.h"
 #include "screens/missionpage.h"
 #include "screens/pause.h"
 #include "support/game_test.h"
@@ -160,6 +161,7 @@ TEST_F(MissionMap, TheFirstMissionsContinueOpensMissionTwoAndReturnsToTheMap) {
     start("01", 1, 1, mapfix::kFixtures);
     engine::runStep(*session().entity("conti"), "levelpageMove");
     EXPECT_EQ(storedUnlock(), c.after);
+    EXPECT_EQ(missionBest(1).stars, kMostStars) << "the first day's panel of three stars, kept for the map";
     session().frame();
     ASSERT_EQ(session().engine().activeSceneName(), "missionScene 1");
     EXPECT_EQ(openMissions(), c.after);
