@@ -2,12 +2,11 @@
 // Makes its entity's sprite transparent for good once the pointer rests over the entity
 // named "1", pressed or not.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class drag : public engine::ScriptOf<drag> {
  public:
   static constexpr const char* kTypeName = "drag";
-  static void declare(engine::ScriptDecl<drag>& d) { d.field("color", &drag::color).field("xpoint", &drag::xpoint); }
+  static void declare(engine::ScriptDecl<drag>& d);
 
   engine::Rgba color;
   float xpoint = 0;

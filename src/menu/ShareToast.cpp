@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/text_keys.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -19,4 +20,8 @@ void ShareToast::update() {
 void ShareToast::setShown(bool on) {
   spriteOf(self())->enabled = on;
   labelOf(self())->enabled = on;
+}
+
+void ShareToast::declare(engine::ScriptDecl<ShareToast>& d) {
+  d.field("seconds", &ShareToast::seconds).step("show", &ShareToast::show);
 }

@@ -2,14 +2,11 @@
 // A short note on screen after a share went to the clipboard, in the language of the moment
 // it shows: its sprite and label show for `seconds`, then hide.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class ShareToast : public engine::ScriptOf<ShareToast> {
  public:
   static constexpr const char* kTypeName = "ShareToast";
-  static void declare(engine::ScriptDecl<ShareToast>& d) {
-    d.field("seconds", &ShareToast::seconds).step("show", &ShareToast::show);
-  }
+  static void declare(engine::ScriptDecl<ShareToast>& d);
 
   float seconds = 2;
 

@@ -1,6 +1,7 @@
 #include "menu/musicManager.h"
 
 #include "menu/music_setting.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -21,3 +22,5 @@ void musicManager::update() { followSetting(); }
 void musicManager::followSetting() {
   if (auto off = storedMusicOff()) audioSource->mute = *off;
 }
+
+void musicManager::declare(engine::ScriptDecl<musicManager>& d) { d.field("audioSource", &musicManager::audioSource); }

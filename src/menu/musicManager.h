@@ -4,12 +4,11 @@
 // muted every frame by the stored music setting.
 #include "mission/mission_state.h"
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class musicManager : public engine::ScriptOf<musicManager> {
  public:
   static constexpr const char* kTypeName = "musicManager";
-  static void declare(engine::ScriptDecl<musicManager>& d) { d.field("audioSource", &musicManager::audioSource); }
+  static void declare(engine::ScriptDecl<musicManager>& d);
 
   static inline engine::Ref<musicManager>& mySoundInstance = missionState().music;
 

@@ -4,6 +4,7 @@
 
 #include "mission/GamePlay.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -20,4 +21,8 @@ void ClockWarning::update() {
   float into = left - std::floor(left);
   float swell = warn && into > 0.7f ? std::sin((into - 0.7f) / 0.3f * 3.14159265f) * 0.18f : 0.0f;
   clock->localScale = {rest_.x * (1 + swell), rest_.y * (1 + swell), rest_.z};
+}
+
+void ClockWarning::declare(engine::ScriptDecl<ClockWarning>& d) {
+  d.field("clock", &ClockWarning::clock).field("seconds", &ClockWarning::seconds).field("warning", &ClockWarning::warning);
 }

@@ -2,14 +2,11 @@
 // The clock's last ten seconds: its digits turn red and swell once a second, so the end
 // of a mission never comes as a surprise. Looks only: it reads the controller's clock.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class ClockWarning : public engine::ScriptOf<ClockWarning> {
  public:
   static constexpr const char* kTypeName = "ClockWarning";
-  static void declare(engine::ScriptDecl<ClockWarning>& d) {
-    d.field("clock", &ClockWarning::clock).field("seconds", &ClockWarning::seconds).field("warning", &ClockWarning::warning);
-  }
+  static void declare(engine::ScriptDecl<ClockWarning>& d);
 
   engine::EntityRef clock;    // the clock label's entity
   float seconds = 10;         // the warning starts with this much time left

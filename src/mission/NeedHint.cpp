@@ -1,6 +1,7 @@
 #include "mission/NeedHint.h"
 
 #include "mission/GamePlay.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -19,3 +20,5 @@ void NeedHint::update() {
   if (self().scaleTween && self().scaleTween->enabled) return;
   breathing_.apply(self(), asked(), amount);
 }
+
+void NeedHint::declare(engine::ScriptDecl<NeedHint>& d) { d.field("amount", &NeedHint::amount); }

@@ -3,12 +3,11 @@
 // player sees what to fetch. Looks only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class NeedHint : public engine::ScriptOf<NeedHint> {
  public:
   static constexpr const char* kTypeName = "NeedHint";
-  static void declare(engine::ScriptDecl<NeedHint>& d) { d.field("amount", &NeedHint::amount); }
+  static void declare(engine::ScriptDecl<NeedHint>& d);
 
   float amount = 0.12f;  // the scale's swing
 

@@ -1,5 +1,7 @@
 #include "mission/RefusalCue.h"
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 void RefusalCue::start() { self().sprite->enabled = false; }
@@ -28,3 +30,5 @@ void RefusalCue::show(Vec3 where, bool withSound) {
   if (withSound && self().audio) self().audio->play();
   hideAt_ = game().time() + seconds;
 }
+
+void RefusalCue::declare(engine::ScriptDecl<RefusalCue>& d) { d.field("seconds", &RefusalCue::seconds).field("lift", &RefusalCue::lift); }

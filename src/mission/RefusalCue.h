@@ -3,12 +3,11 @@
 // tapped and a soft thud plays. Looks and sound only: it moves no collider and nothing a
 // rule reads. One cross per scene ("refusal cross"), moved to wherever it is needed.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class RefusalCue : public engine::ScriptOf<RefusalCue> {
  public:
   static constexpr const char* kTypeName = "RefusalCue";
-  static void declare(engine::ScriptDecl<RefusalCue>& d) { d.field("seconds", &RefusalCue::seconds).field("lift", &RefusalCue::lift); }
+  static void declare(engine::ScriptDecl<RefusalCue>& d);
 
   float seconds = 0.7f;  // how long the cross stands
   float lift = 1.0f;     // how far above the tapped thing's centre

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/script_fields.h"
+
 using namespace engine;
 
 void ScorePopup::show(Vec3 where, int points) {
@@ -24,3 +26,5 @@ void ScorePopup::update() {
   if (self().label) self().label->color.a = t < kFadeFrom ? 1.0f : (1 - t) / (1 - kFadeFrom);
   if (t >= 1) destroy(entity());
 }
+
+void ScorePopup::declare(engine::ScriptDecl<ScorePopup>& d) { d.field("seconds", &ScorePopup::seconds).field("rise", &ScorePopup::rise); }

@@ -2,12 +2,11 @@
 // "+N" rising from a patient who leaves and scores, so the player sees what earned the
 // points. Copied from the template "#score popup"; it rises, fades and removes itself.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class ScorePopup : public engine::ScriptOf<ScorePopup> {
  public:
   static constexpr const char* kTypeName = "ScorePopup";
-  static void declare(engine::ScriptDecl<ScorePopup>& d) { d.field("seconds", &ScorePopup::seconds).field("rise", &ScorePopup::rise); }
+  static void declare(engine::ScriptDecl<ScorePopup>& d);
 
   float seconds = 1.2f;  // from appearing to gone
   float rise = 1.2f;     // world units it climbs meanwhile

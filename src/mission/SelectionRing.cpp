@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mission/GamePlay.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -19,4 +20,8 @@ void SelectionRing::update() {
   self().setPosition({at.x, at.y + (seated ? seatedFeet : feet), at.z});
   float s = 1 + pulse * std::sin(clock_ * 6.0f);
   self().localScale = {s, s, 1};
+}
+
+void SelectionRing::declare(engine::ScriptDecl<SelectionRing>& d) {
+  d.field("feet", &SelectionRing::feet).field("seatedFeet", &SelectionRing::seatedFeet).field("pulse", &SelectionRing::pulse);
 }

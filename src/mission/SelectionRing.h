@@ -2,14 +2,11 @@
 // The ring under the selected patient's feet: the player sees whom the next station tap
 // will send. Looks only; it reads the selection and changes nothing else.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class SelectionRing : public engine::ScriptOf<SelectionRing> {
  public:
   static constexpr const char* kTypeName = "SelectionRing";
-  static void declare(engine::ScriptDecl<SelectionRing>& d) {
-    d.field("feet", &SelectionRing::feet).field("seatedFeet", &SelectionRing::seatedFeet).field("pulse", &SelectionRing::pulse);
-  }
+  static void declare(engine::ScriptDecl<SelectionRing>& d);
 
   float feet = -1.2f;         // from a standing patient's centre to its feet, world units
   float seatedFeet = -0.85f;  // the same for one drawn seated (its sprite is centred on the seat)

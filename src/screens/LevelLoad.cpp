@@ -1,6 +1,7 @@
 #include "screens/LevelLoad.h"
 
 #include "platform/core/scene_catalogue.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -10,4 +11,8 @@ void LevelLoad::Level2Load() {
     return;
   }
   loadScene(LevelName);
+}
+
+void LevelLoad::declare(engine::ScriptDecl<LevelLoad>& d) {
+  d.field("LevelName", &LevelLoad::LevelName).step("Level2Load", &LevelLoad::Level2Load);
 }

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class LevelLoad : public engine::ScriptOf<LevelLoad> {
  public:
   static constexpr const char* kTypeName = "LevelLoad";
-  static void declare(engine::ScriptDecl<LevelLoad>& d) {
-    d.field("LevelName", &LevelLoad::LevelName).step("Level2Load", &LevelLoad::Level2Load);
-  }
+  static void declare(engine::ScriptDecl<LevelLoad>& d);
 
   std::string LevelName;
 

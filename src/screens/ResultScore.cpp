@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mission/GamePlay.h"
+#include "platform/core/script_fields.h"
 
 using namespace engine;
 
@@ -30,4 +31,8 @@ void ResultScore::update() {
   float share = countSeconds > 0 ? std::min(1.0f, counted_ / countSeconds) : 1.0f;
   show(*score, static_cast<int>(std::lround(static_cast<float>(GamePlay::sickScore) * share)));
   show(*target, GamePlay::instance().targetScore);
+}
+
+void ResultScore::declare(engine::ScriptDecl<ResultScore>& d) {
+  d.field("score", &ResultScore::score).field("target", &ResultScore::target).field("countSeconds", &ResultScore::countSeconds);
 }

@@ -2,14 +2,11 @@
 // The score and the target on a result panel. When the panel comes into view the score
 // counts up from 0 to the mission's score in `countSeconds`, with its tally sound.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class ResultScore : public engine::ScriptOf<ResultScore> {
  public:
   static constexpr const char* kTypeName = "ResultScore";
-  static void declare(engine::ScriptDecl<ResultScore>& d) {
-    d.field("score", &ResultScore::score).field("target", &ResultScore::target).field("countSeconds", &ResultScore::countSeconds);
-  }
+  static void declare(engine::ScriptDecl<ResultScore>& d);
 
   engine::Ref<engine::TextLabel> score, target;
   float countSeconds = 0.8f;

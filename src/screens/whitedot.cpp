@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mission/mission_table.h"
+#include "platform/core/script_fields.h"
 #include "screens/missionpage.h"
 
 using namespace engine;
@@ -21,4 +22,8 @@ void whitedot::start() {
 void whitedot::update() {
   scrollPosX = myobject->localPosition.x;
   self().localPosition.x = std::clamp(scrollPosX / -18 - 200, -200.0f, 300.0f);
+}
+
+void whitedot::declare(engine::ScriptDecl<whitedot>& d) {
+  d.field("myobject", &whitedot::myobject).field("scrollPosX", &whitedot::scrollPosX);
 }

@@ -2,14 +2,11 @@
 // The page dot under the mission map: it opens the map on the page of the furthest
 // unlocked mission and then follows the panel, wherever the player drags it.
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class whitedot : public engine::ScriptOf<whitedot> {
  public:
   static constexpr const char* kTypeName = "whitedot";
-  static void declare(engine::ScriptDecl<whitedot>& d) {
-    d.field("myobject", &whitedot::myobject).field("scrollPosX", &whitedot::scrollPosX);
-  }
+  static void declare(engine::ScriptDecl<whitedot>& d);
 
   engine::EntityRef myobject;  // the scrolling panel that holds the pages
   float scrollPosX = 0;

@@ -4,6 +4,7 @@
 #include "mission/Move.h"
 #include "mission/RefusalCue.h"
 #include "mission/mission_state.h"
+#include "platform/core/script_fields.h"
 #include "stations/DaigonistChair.h"
 #include "stations/DaigonistChair2.h"
 #include "stations/DrRoom.h"
@@ -69,3 +70,5 @@ void TapHint::update() {
   const Move* m = selectedRecord();
   breathing_.apply(self(), m && stationTakes(self(), *m), amount);
 }
+
+void TapHint::declare(engine::ScriptDecl<TapHint>& d) { d.field("amount", &TapHint::amount); }

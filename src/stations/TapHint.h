@@ -6,12 +6,11 @@
 // refuses. Looks and sound only.
 #include "mission/breathing.h"
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 class TapHint : public engine::ScriptOf<TapHint> {
  public:
   static constexpr const char* kTypeName = "TapHint";
-  static void declare(engine::ScriptDecl<TapHint>& d) { d.field("amount", &TapHint::amount); }
+  static void declare(engine::ScriptDecl<TapHint>& d);
 
   float amount = 0.04f;  // the scale's swing
 

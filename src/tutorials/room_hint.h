@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/core/script_fields.h"
 
 struct RoomHintText {
   engine::Vec3 alertAt;  // local to the alert box's parent
@@ -38,11 +37,6 @@ class RoomHintWatch {
   bool roomWasFree_ = true;
   engine::EntityRef room_;
 };
-
-template <class Hint>
-void declareRoomHint(engine::ScriptDecl<Hint>& d) {
-  d.field("hand", &Hint::hand).field("alertBox", &Hint::alertBox).field("lebel1", &Hint::lebel1).field("lebel2", &Hint::lebel2);
-}
 
 // One frame of a hint: show first, then hide, so raising both ends hidden.
 template <class Hint>

@@ -16,7 +16,7 @@
 class ExaminationRoomtutorials : public engine::ScriptOf<ExaminationRoomtutorials> {
  public:
   static constexpr const char* kTypeName = "ExaminationRoomtutorials";
-  static void declare(engine::ScriptDecl<ExaminationRoomtutorials>& d) { declareRoomHint(d); }
+  static void declare(engine::ScriptDecl<ExaminationRoomtutorials>& d);
   ROOM_HINT_FIELDS
   static inline bool& ExControl1 = missionState().play.examHintShow;
   static inline bool& ExControl2 = missionState().play.examHintHide;
@@ -29,7 +29,7 @@ class ExaminationRoomtutorials : public engine::ScriptOf<ExaminationRoomtutorial
 class LabTurorials : public engine::ScriptOf<LabTurorials> {
  public:
   static constexpr const char* kTypeName = "LabTurorials";
-  static void declare(engine::ScriptDecl<LabTurorials>& d) { declareRoomHint(d); }
+  static void declare(engine::ScriptDecl<LabTurorials>& d);
   ROOM_HINT_FIELDS
   static inline bool& LabControl1 = missionState().play.labHintShow;
   static inline bool& LabControl2 = missionState().play.labHintHide;
@@ -46,7 +46,7 @@ class LabTurorials : public engine::ScriptOf<LabTurorials> {
 class OTtutorials : public engine::ScriptOf<OTtutorials> {
  public:
   static constexpr const char* kTypeName = "OTtutorials";
-  static void declare(engine::ScriptDecl<OTtutorials>& d) { declareRoomHint(d); }
+  static void declare(engine::ScriptDecl<OTtutorials>& d);
   ROOM_HINT_FIELDS
   static inline bool& OTControl1 = missionState().play.theatreHintShow;
   static inline bool& OTControl2 = missionState().play.theatreHintHide;

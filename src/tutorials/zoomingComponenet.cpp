@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/script_fields.h"
 #include "screens/missionpage.h"
 
 using namespace engine;
@@ -19,4 +20,14 @@ void zoomingComponenet::start() {
   }
   for (EntityRef e : introduced)
     if (e->scaleTween) e->scaleTween->enabled = true;
+}
+
+void zoomingComponenet::declare(engine::ScriptDecl<zoomingComponenet>& d) {
+  d.field("thermameter", &zoomingComponenet::thermameter)
+      .field("stethoscope", &zoomingComponenet::stethoscope)
+      .field("bp", &zoomingComponenet::bp)
+      .field("injection", &zoomingComponenet::injection)
+      .field("medicine", &zoomingComponenet::medicine)
+      .field("bandage1", &zoomingComponenet::bandage1)
+      .field("bandage2", &zoomingComponenet::bandage2);
 }
