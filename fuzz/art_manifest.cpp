@@ -21,8 +21,11 @@ std::unique_ptr<engine::sdl::Backend> backend;
 std::string assetsDir;
 
 void drawInScenes(const nlohmann::json& manifest) {
-  // The set the front end took: the half one on this 720-line picture, when there is one.
-  const nlohmann::json& set = manifest.contains("half_density") ? manifest["half_density"] : manifest;
+  // The set the front end took: on this 720-line picture the first of the screens' own
+  // densities (48 px a unit), when the manifest has them.
+  const auto densities = manifest.find("screen_densities");
+  const bool screenSet = densities != manifest.end() && densities->is_array() && !densities->empty() && (*densities)[0].is_object();
+  const nlohmann::json& set = screenSet ? (*densities)[0] : manifest;
   engine::RenderList list;
   if (auto sprites = set.find("sprites"); sprites != set.end() && sprites->is_object())
     for (auto& [name, sprite] : sprites->items()) {
