@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "mission/mission_state.h"
 #include "platform/platform.h"
-#include "screens/SplashScreen.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ bool showRewardedAdvert(std::function<void(bool watchedToTheEnd)> closed) {
   rewarded.events.earnedReward = [earned] { *earned = true; };
   rewarded.events.closed = [earned, closed = std::move(closed)] {
     // Back from an advert the game opened: no resume advert on top of it.
-    SplashScreen::appInBackground = false;
+    missionState().backgroundAdvertDue = false;
     if (closed) closed(*earned);
   };
   rewarded.show();
