@@ -90,7 +90,7 @@ function loadBehindTheSplash() {
   const mine = kFontPackages[playersLanguage()];
   if (mine) loadPackage(mine);
   for (const code in kFontPackages) loadPackage(kFontPackages[code]);
-  // A screen that grows past 750 lines (a rotation, fullscreen) has the game take the full art.
+  // A screen that grows past its art's lines (a rotation, fullscreen) has the game take denser art.
   window.addEventListener("resize", () => loadPackage(artForScreen()));
 }
 // A run given its length in the address plays as fast as it goes, as a headless run does: it

@@ -14,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +27,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "process_cpu.h"
 #include "scattered_discs.h"
 #include "platform/backend/render_list.h"
 #include "platform/backend/sdl/backend.h"
@@ -35,13 +35,9 @@
 
 namespace {
 
-constexpr float kUiArtHalfHeight = 7.5f;  // UI art is drawn at the world art's scale
+using bench::processCpuSeconds;
 
-double processCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
+constexpr float kUiArtHalfHeight = 7.5f;  // UI art is drawn at the world art's scale
 
 struct Copy {
   SDL_Texture* tex;

@@ -1,21 +1,13 @@
 #include "bare_program.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "process_cpu.h"
 
-double processCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-}  // namespace
+using bench::processCpuSeconds;
 
 int runBareProgram(const char* name, int argc, char** argv, BareDrawing& drawing) {
   double seconds = 0;

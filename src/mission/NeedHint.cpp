@@ -1,18 +1,13 @@
 #include "mission/NeedHint.h"
 
-#include "mission/GamePlay.h"
+#include "mission/shown_needs.h"
 #include "platform/core/script_fields.h"
 
 using namespace engine;
 
 bool NeedHint::asked() const {
-  for (EntityRef p : GamePlay::patientlist) {
-    // A station hangs the need icon on the patient as its second child.
-    if (!p || p->childCount() < 2) continue;
-    EntityRef icon = p->child(1);
-    if (icon && icon->activeInHierarchy() && icon->tag == self().tag) return true;
-  }
-  return false;
+  const std::string_view tag = self().tag;
+  return aPatientShowsNeed({&tag, 1});
 }
 
 void NeedHint::update() {

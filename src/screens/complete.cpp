@@ -1,5 +1,6 @@
 #include "screens/complete.h"
 
+#include "menu/text_keys.h"
 #include "mission/GamePlay.h"
 #include "mission/mission_best.h"
 #include "mission/mission_state.h"
@@ -29,7 +30,7 @@ void complete::declare(ScriptDecl<complete>& d) {
 void complete::start() {
   for (EntityRef s : {star1, star2, star3}) s->sprite->sprite = kStarOff;
   bestBefore_ = missionBest(missionState().number).score;
-  newBest->text = localisation().text("new best");
+  newBest->text = localisation().text(std::string(kKeyNewBest));
   newBest->enabled = false;
   logDebug("success panel ready");
   currentScene = game().activeSceneName();

@@ -12,7 +12,6 @@ class RefusalShake {
 
   void start(engine::EntityRef who, double now);
   void update(double now);
-  bool running() const { return static_cast<bool>(who_); }
 
  private:
   engine::EntityRef who_;

@@ -1,8 +1,6 @@
 #include "tutorials/room_hint.h"
 
-#include <algorithm>
-
-#include "mission/GamePlay.h"
+#include "mission/shown_needs.h"
 #include "stations/DrRoom.h"
 #include "stations/myLab.h"
 #include "stations/operationRoom.h"
@@ -15,17 +13,6 @@ template <class Room, bool Room::*free>
 bool freeFlag(Entity& room) {
   const Room* r = room.script<Room>();
   return !r || r->*free;
-}
-
-// Whether a patient's shown need icon (a station hangs it as the second child) asks for one
-// of `tags`.
-bool aPatientAsksFor(const std::vector<std::string_view>& tags) {
-  for (EntityRef p : GamePlay::patientlist) {
-    if (!p || p->childCount() < 2) continue;
-    EntityRef icon = p->child(1);
-    if (icon && icon->activeInHierarchy() && std::find(tags.begin(), tags.end(), icon->tag) != tags.end()) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -42,7 +29,7 @@ void RoomHintWatch::update(const RoomHintRule& rule, bool hintUp, bool& show, bo
     shown_ = prefs().has(rule.shownKey);
     room_ = rule.roomName ? find(rule.roomName) : findWithTag(rule.roomTag);
   }
-  if (!shown_ && aPatientAsksFor(rule.needTags)) {
+  if (!shown_ && aPatientShowsNeed(rule.needTags)) {
     shown_ = true;
     prefs().raiseInt(rule.shownKey, 1);
     show = true;

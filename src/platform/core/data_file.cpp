@@ -20,10 +20,12 @@ bool isFileName(const std::string& name) {
   return !name.empty() && std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20; });
 }
 
+bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
 std::string printable(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x20 && c != 0x7f) {
+    if (!isControlCharacter(c)) {
       out += static_cast<char>(c);
       continue;
     }

@@ -13,6 +13,10 @@ std::string notADataFile(const std::string& path);
 // where the name the system sees would end).
 bool isFileName(const std::string& name);
 
+// A character below space, or DEL: none belongs in a link or a one-line setting, and a
+// message writes it out.
+bool isControlCharacter(unsigned char c);
+
 // A text as a message quotes it: on one line, whole (a NUL does not end it), with its
 // control characters written out as \xNN.
 std::string printable(const std::string& text);

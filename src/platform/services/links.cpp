@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "platform/core/data_file.h"
 
-bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7f; }
+namespace engine {
 
 std::string linkRefusal(const std::string& url) {
   static const std::string kWeb = "https://";

@@ -6,9 +6,6 @@
 
 namespace engine {
 
-// A character below space, or DEL: none belongs in a link or a one-line setting.
-bool isControlCharacter(unsigned char c);
-
 // Why the game does not open `url`; empty when it does.
 std::string linkRefusal(const std::string& url);
 

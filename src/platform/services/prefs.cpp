@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -253,8 +252,9 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 }
 
 void Prefs::raiseInt(const std::string& key, int value) {
-  if (const auto held = wholeNumberAt(*values_, key); held && *held >= value) return;
-  keepReplaced(key, wholeNumberAt(*values_, key).has_value());
+  const auto held = wholeNumberAt(*values_, key);
+  if (held && *held >= value) return;
+  keepReplaced(key, held.has_value());
   set(key, value, true);
 }
 
