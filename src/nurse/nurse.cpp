@@ -161,8 +161,6 @@ void nurse::takeOrders() {
       if (EntityRef station = find(o.station)) runStep(*station, "sendNurse");
 }
 
-bool nurse::standsAt(Place p) const { return place() == p; }
-
 bool nurse::carries(const std::string& tag) const {
   return std::any_of(Eventrylist.begin(), Eventrylist.end(), [&](const EntityRef& item) { return item && item->tag == tag; });
 }

@@ -62,7 +62,6 @@ class nurse : public engine::ScriptOf<nurse> {
   void comeTo(Place to);
   // Walking or treating: she takes no tool and goes to no station now.
   bool busy() const { return _IsonTreatment || !StopRepeatMovement; }
-  bool standsAt(Place p) const;
   bool carries(const std::string& tag) const;
 
   // A step that ends a route (see route_table.h).

@@ -16,7 +16,6 @@ const ChairRules kChair1{.entityName = "DaigonistChair",
                          .roomFlag = &Move::chair1_drRoom,
                          .labFlag = &Move::Lab_chair1,
                          .otFlag = &Move::OT_chair1,
-                         .nurseHere = &nurse::_IsonChair1,
                          .checkDelay = 0,
                          .number = 1,
                          .nurseCall = {"chairsick", &Move::TreatmentonChair, MoveState::AtChair, MoveState::SecondNeed, nurse::Place::Chair1}};

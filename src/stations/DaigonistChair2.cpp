@@ -18,7 +18,6 @@ const ChairRules kChair2{.entityName = "DaigonistChair2",
                          .roomFlag = &Move::chair2_drRoom,
                          .labFlag = &Move::Lab_chair2,
                          .otFlag = &Move::OT_chair2,
-                         .nurseHere = &nurse::_IsonChair2,
                          .checkDelay = 3,
                          .number = 2,
                          .nurseCall = {"chairsick2", &Move::TreatmentonChair2, MoveState::AtChair, MoveState::SecondNeed, nurse::Place::Chair2}};

@@ -14,7 +14,6 @@ const BedRules bed::kRules = {
     .flipWhileLying = false,
     .roomFlag = &Move::sickForRoomfromBed1,
     .treatmentFlag = &Move::TreatmentOnBed,
-    .nurseHere = &nurse::_IsonBed1,
     .fromChair1 = bed_steps::kBed1FromChair1,
     .fromChair2 = bed_steps::kBed1FromChair2,
     .wayOut = bed_steps::kBed1WayOut,

@@ -16,7 +16,6 @@ const BedRules bed2::kRules = {
     .flipWhileLying = true,
     .roomFlag = &Move::sickForRoomfromBed2,
     .treatmentFlag = &Move::TreatmentOnBed2,
-    .nurseHere = &nurse::_IsonBed2,
     .fromChair1 = bed_steps::kBed2FromChair1,
     .fromChair2 = bed_steps::kBed2FromChair2,
     .wayOut = bed_steps::kBed2WayOut,

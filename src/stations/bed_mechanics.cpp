@@ -156,7 +156,7 @@ Task BedMechanics::showNeed() {
 
 void BedMechanics::checkTreatment() {
   EntityRef icon = *f_.currentDisease;
-  if (!icon || !rules_.nurseHere()) return;
+  if (!icon || nurse::place() != rules_.nurseCall.place) return;
   Entity& n = nurseEntity();
   nurse* carer = n.script<nurse>();
   const std::vector<EntityRef>& items = carer->Eventrylist;

@@ -21,7 +21,6 @@ struct BedRules {
   bool flipWhileLying;
   bool Move::*roomFlag;       // set when the bed's need sends the patient to a room
   bool Move::*treatmentFlag;  // set while the patient waits for the nurse
-  bool (*nurseHere)();        // whether the nurse stands at this bed
   std::span<const BedLeg> fromChair1;  // the walks in (bed_steps.h)
   std::span<const BedLeg> fromChair2;
   std::span<const BedLeg> wayOut;

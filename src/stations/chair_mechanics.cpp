@@ -139,7 +139,7 @@ Task ChairMechanics::comparision() {
 }
 
 void ChairMechanics::CheckTreatmentPoint() {
-  if (!*f_.currentDisease || !rules_.nurseHere()) return;
+  if (!*f_.currentDisease || nurse::place() != rules_.nurseCall.place) return;
   Entity& n = nurseEntity();
   nurse& carrier = *n.script<nurse>();
   const std::string need = (*f_.currentDisease)->tag;

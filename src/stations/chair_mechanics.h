@@ -23,7 +23,6 @@ struct ChairRules {
   bool Move::*roomFlag;
   bool Move::*labFlag;
   bool Move::*otFlag;
-  bool (*nurseHere)();  // whether the nurse stands at this chair
   double checkDelay;  // seconds from an equipment icon to the treatment check
   int number;         // 1 or 2: which need lists are the chair's
   NurseCall nurseCall;

@@ -8,7 +8,7 @@ void sendNurseIfWaiting(engine::EntityRef patient, const NurseCall& call, engine
   const Move* m = patient->script<Move>();
   if (!m || !(m->*call.treatment) || m->moveState < call.stateLo || m->moveState > call.stateHi) return;
   nurse& her = nurse::instance();
-  if (!her.busy() && her.standsAt(call.place)) {
+  if (!her.busy() && nurse::place() == call.place) {
     if (need && !her.carries(need->tag)) RefusalCue::at(need);
     return;
   }
