@@ -44,6 +44,9 @@ TEST_F(PrefsCopies, TwoCopiesSavingDifferentKeysAtOnceLoseNoneOfThem) {
       char start;
       if (::read(go[0], &start, 1) != 1) ::_exit(2);  // both begin together
       engine::Prefs p;
+      // A loaded machine can hold a save past the game's patience; what is tried here is the
+      // merge under the lock, not giving up on it (the hung-copy test below is that).
+      p.lockPatience = std::chrono::seconds(60);
       p.open(dir());
       for (int i = 0; i < kRounds; ++i) p.setInt(std::string(1, static_cast<char>('a' + c)) + std::to_string(i), i);
       ::_exit(0);

@@ -274,7 +274,7 @@ void Prefs::save() {
     return;
   }
   savePending_ = false;
-  FolderLock lock(dir_);
+  FolderLock lock(dir_, lockPatience);
   // What the file holds now (another copy of the game may have saved since this one read it),
   // with this copy's changes over it.
   json merged;

@@ -11,6 +11,7 @@
 // Copies of the game sharing the folder each save only the keys they changed, merged over
 // what the file holds at that moment, under an advisory lock on the folder.
 // A folder that cannot be used leaves the store in memory, said once.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -40,6 +41,9 @@ class Prefs {
   // saved meanwhile by another copy of the game, in the file.
   void raiseInt(const std::string& key, int value);
   const std::string& file() const { return file_; }
+  // How long a save waits for another copy's lock before it writes without it: short, so that
+  // a hung copy never keeps this one from saving.
+  std::chrono::milliseconds lockPatience{2000};
   // The user's data folder for the game (XDG_DATA_HOME or ~/.local/share).
   static std::string defaultDir();
   // Takes the values of a preference file's text (the log names `path`); false, with the
